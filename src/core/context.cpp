@@ -1,0 +1,102 @@
+// Context storage, lookup and the hash index used by large contexts.
+#include "core/context.h"
+#include <cstring>
+#include "core/gc.h"
+
+namespace core {
+
+namespace {
+constexpr int32_t kHashFrom = 12;  // contexts up to this size scan linearly
+
+inline uint32_t hashOf(const Symbol* s) {
+  uintptr_t p = reinterpret_cast<uintptr_t>(s);
+  return (uint32_t)((p >> 4) * 2654435761u);
+}
+
+void hashInsert(Context* c, int32_t slot) {
+  uint32_t mask = (uint32_t)c->hashCap - 1;
+  const Symbol* key = c->names[slot]->canon;
+  for (uint32_t h = hashOf(key) & mask;; h = (h + 1) & mask) {
+    int32_t e = c->hash[h];
+    if (e == 0) { c->hash[h] = slot + 1; return; }
+    if (c->names[e - 1]->canon == key) { c->hash[h] = slot + 1; return; }
+  }
+}
+
+void rebuildHash(Context* c) {
+  int32_t cap = 32;
+  while (cap < c->capacity * 2) cap *= 2;
+  c->hash = static_cast<int32_t*>(gcAllocAtomic(sizeof(int32_t) * (size_t)cap));
+  std::memset(c->hash, 0, sizeof(int32_t) * (size_t)cap);
+  c->hashCap = cap;
+  for (int32_t i = 0; i < c->count; i++) hashInsert(c, i);
+}
+}  // namespace
+
+Context* newContext(Context* parent, int32_t capacity) {
+  Context* c = gcNew<Context>();
+  c->capacity = capacity < 1 ? 1 : capacity;
+  c->names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)c->capacity));
+  c->values = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)c->capacity));
+  c->parent = parent;
+  return c;
+}
+
+int32_t findSlot(const Context* c, const Symbol* sym) {
+  const Symbol* key = sym->canon;
+  if (c->hash) {
+    uint32_t mask = (uint32_t)c->hashCap - 1;
+    for (uint32_t h = hashOf(key) & mask;; h = (h + 1) & mask) {
+      int32_t e = c->hash[h];
+      if (e == 0) return -1;
+      if (c->names[e - 1]->canon == key) return e - 1;
+    }
+  }
+  for (int32_t i = c->count - 1; i >= 0; i--)
+    if (c->names[i]->canon == key) return i;
+  return -1;
+}
+
+int32_t appendEntry(Context* c, Symbol* sym, const Value& v) {
+  if (!c->hasDuplicates && findSlot(c, sym) >= 0) c->hasDuplicates = true;
+  if (c->count >= c->capacity) {
+    int32_t cap = c->capacity * 2;
+    auto* names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)cap));
+    auto* values = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)cap));
+    std::memcpy(names, c->names, sizeof(Symbol*) * (size_t)c->count);
+    std::memcpy(values, c->values, sizeof(Value) * (size_t)c->count);
+    c->names = names;
+    c->values = values;
+    c->capacity = cap;
+    if (c->hash) rebuildHash(c);
+  }
+  int32_t slot = c->count++;
+  c->names[slot] = sym;
+  c->values[slot] = v;
+  if (c->hash) hashInsert(c, slot);
+  else if (c->count > kHashFrom) rebuildHash(c);
+  return slot;
+}
+
+int32_t putEntry(Context* c, Symbol* sym, const Value& v) {
+  int32_t i = findSlot(c, sym);
+  if (i >= 0) { c->values[i] = v; return i; }
+  return appendEntry(c, sym, v);
+}
+
+void truncateContext(Context* c, int32_t n) {
+  if (n >= c->count) return;
+  std::memset(c->values + n, 0, sizeof(Value) * (size_t)(c->count - n));
+  c->count = n;
+  if (c->hash) rebuildHash(c);
+}
+
+Value* findInChain(Context* c, const Symbol* sym) {
+  for (; c; c = c->parent) {
+    int32_t i = findSlot(c, sym);
+    if (i >= 0) return &c->values[i];
+  }
+  return nullptr;
+}
+
+}  // namespace core

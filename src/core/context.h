@@ -1,0 +1,44 @@
+// Contexts: ordered name/value tables with a parent link. Lookup goes from the
+// newest entry back and ignores letter case (it compares canonical symbols);
+// contexts past a few entries keep a hash index from symbol to newest slot.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include "core/symbol.h"
+#include "core/value.h"
+
+namespace core {
+
+struct Context {
+  int32_t count;
+  int32_t capacity;
+  Symbol** names;    // as appended (exact spelling)
+  Value* values;
+  Context* parent;
+  int32_t* hash;     // slot + 1 per bucket, 0 empty; null while small
+  int32_t hashCap;
+  bool hasDuplicates;  // two entries share a name: slot caches are unsafe
+  // Own contexts of user functions: the function, and the context that was
+  // current when its running call began.
+  FunctionRecord* owner;
+  Context* caller;
+};
+
+Context* newContext(Context* parent, int32_t capacity = 16);
+// Slot of the newest entry named like sym in this context only, or -1.
+int32_t findSlot(const Context* c, const Symbol* sym);
+inline Value* findValue(Context* c, const Symbol* sym) {
+  int32_t i = findSlot(c, sym);
+  return i < 0 ? nullptr : &c->values[i];
+}
+// Appends without checking for an existing entry; returns the slot.
+int32_t appendEntry(Context* c, Symbol* sym, const Value& v);
+// Overwrites the newest entry of that name or appends one; returns the slot.
+int32_t putEntry(Context* c, Symbol* sym, const Value& v);
+inline int32_t putEntry(Context* c, std::string_view name, const Value& v) { return putEntry(c, intern(name), v); }
+// Drops entries past n (function calls undo their additions).
+void truncateContext(Context* c, int32_t n);
+// Searches c, then its parents; null when nothing has the name.
+Value* findInChain(Context* c, const Symbol* sym);
+
+}  // namespace core

@@ -1,0 +1,153 @@
+// Series storage: allocation, doubling growth, block moves for insert/remove.
+#include "core/series.h"
+#include <algorithm>
+#include <cstring>
+#include "core/gc.h"
+
+namespace core {
+
+static size_t elemSize(ElemKind k) { return k == ElemKind::Cells ? sizeof(Value) : 1; }
+
+static void* allocData(ElemKind k, int32_t cap) {
+  if (k == ElemKind::Cells) return gcAlloc(sizeof(Value) * (size_t)cap);
+  size_t n = (size_t)cap + (k == ElemKind::Text ? 1 : 0);
+  void* p = gcAllocAtomic(n);
+  std::memset(p, 0, n);
+  return p;
+}
+
+Series* createSeries(ElemKind kind, int32_t n) {
+  Series* s = gcNew<Series>();
+  s->kind = kind;
+  s->length = 0;
+  s->capacity = n < 1 ? 1 : n;
+  s->loadedText = 0;
+  s->data = allocData(kind, s->capacity);
+  return s;
+}
+
+void growSeries(Series* s, int32_t needed) {
+  if (s->capacity >= needed) return;
+  int64_t cap = s->capacity;
+  while (cap < needed) cap *= 2;
+  if (cap > INT32_MAX) cap = INT32_MAX;
+  size_t es = elemSize(s->kind);
+  size_t extra = s->kind == ElemKind::Text ? 1 : 0;
+  void* nd;
+  if (s->kind == ElemKind::Cells) {
+    nd = gcAlloc(es * (size_t)cap);
+    std::memcpy(nd, s->data, es * (size_t)s->length);
+  } else {
+    nd = gcAllocAtomic((size_t)cap + extra);
+    std::memcpy(nd, s->data, (size_t)s->length);
+    std::memset(static_cast<char*>(nd) + s->length, 0, (size_t)(cap - s->length) + extra);
+  }
+  s->data = nd;
+  s->capacity = (int32_t)cap;
+}
+
+static void terminate(Series* s) {
+  if (s->kind == ElemKind::Text) s->chars()[s->length] = 0;
+}
+
+void appendCell(Series* s, const Value& v) {
+  if (s->length >= s->capacity) growSeries(s, s->length + 1);
+  s->cells()[s->length++] = v;
+}
+
+void appendByte(Series* s, uint8_t b) {
+  if (s->length >= s->capacity) growSeries(s, s->length + 1);
+  s->bytes()[s->length++] = b;
+  terminate(s);
+}
+
+void appendBytes(Series* s, const void* p, size_t n) {
+  if (n == 0) return;
+  growSeries(s, s->length + (int32_t)n);
+  std::memmove(s->bytes() + s->length, p, n);
+  s->length += (int32_t)n;
+  terminate(s);
+}
+
+static int32_t clampPos(const Series* s, int32_t pos) {
+  return pos < 0 ? 0 : (pos > s->length ? s->length : pos);
+}
+
+void insertCells(Series* s, int32_t pos, const Value* v, int32_t n) {
+  if (n <= 0) return;
+  pos = clampPos(s, pos);
+  growSeries(s, s->length + n);
+  Value* c = s->cells();
+  std::memmove(c + pos + n, c + pos, sizeof(Value) * (size_t)(s->length - pos));
+  std::memmove(c + pos, v, sizeof(Value) * (size_t)n);
+  s->length += n;
+}
+
+void insertBytes(Series* s, int32_t pos, const void* p, int32_t n) {
+  if (n <= 0) return;
+  pos = clampPos(s, pos);
+  growSeries(s, s->length + n);
+  uint8_t* b = s->bytes();
+  std::memmove(b + pos + n, b + pos, (size_t)(s->length - pos));
+  std::memmove(b + pos, p, (size_t)n);
+  s->length += n;
+  terminate(s);
+}
+
+int32_t removeElements(Series* s, int32_t pos, int32_t count) {
+  if (pos < 0) pos = 0;
+  if (pos >= s->length || count <= 0) return s->length;
+  if (count > s->length - pos) count = s->length - pos;
+  size_t es = elemSize(s->kind);
+  char* d = static_cast<char*>(s->data);
+  std::memmove(d + es * pos, d + es * (pos + count), es * (size_t)(s->length - pos - count));
+  s->length -= count;
+  if (s->kind == ElemKind::Cells)  // drop stale references past the end
+    std::memset(d + es * s->length, 0, es * (size_t)count);
+  terminate(s);
+  return s->length;
+}
+
+void setSeriesLength(Series* s, int32_t n) {
+  if (n < 0) n = 0;
+  growSeries(s, n);
+  if (n > s->length) std::memset(s->bytes() + elemSize(s->kind) * s->length, 0, elemSize(s->kind) * (size_t)(n - s->length));
+  s->length = n;
+  terminate(s);
+}
+
+Series* copySeriesPart(const Series* src, int32_t from, int32_t n) {
+  if (from < 0) from = 0;
+  if (from > src->length) from = src->length;
+  if (n > src->length - from) n = src->length - from;
+  if (n < 0) n = 0;
+  Series* s = createSeries(src->kind, n + 1);
+  std::memcpy(s->data, static_cast<const char*>(src->data) + elemSize(src->kind) * from, elemSize(src->kind) * (size_t)n);
+  s->length = n;
+  terminate(s);
+  return s;
+}
+
+Value makeString(std::string_view text, Type t) {
+  Series* s = createSeries(ElemKind::Text, (int32_t)text.size() + 1);
+  appendText(s, text);
+  return makeSeriesValue(t, s);
+}
+
+Value makeBinary(const void* bytes, size_t n) {
+  Series* s = createSeries(ElemKind::Bytes, (int32_t)n);
+  appendBytes(s, bytes, n);
+  return makeSeriesValue(Type::Binary, s);
+}
+
+Value makeBlock(int32_t capacity, Type t) {
+  return makeSeriesValue(t, createSeries(ElemKind::Cells, capacity));
+}
+
+Value makeBitset() {
+  Series* s = createSeries(ElemKind::Bytes, 32);
+  s->length = 32;
+  return makeSeriesValue(Type::Bitset, s);
+}
+
+}  // namespace core

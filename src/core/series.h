@@ -1,0 +1,60 @@
+// Series storage: the growable element buffer behind strings, binaries,
+// bitsets and blocks; growth by doubling, insert and remove.
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include "core/value.h"
+
+namespace core {
+
+enum class ElemKind : int32_t { Bytes = 3, Text = 5, Cells = 10 };
+
+struct Series {
+  ElemKind kind;
+  int32_t length;     // elements in use
+  int32_t capacity;   // elements allocated, at least 1
+  int32_t loadedText; // set only on the top-level block scan-text returns
+  void* data;         // bytes (text: capacity + 1, NUL after the last) or cells
+
+  uint8_t* bytes() const { return static_cast<uint8_t*>(data); }
+  char* chars() const { return static_cast<char*>(data); }
+  Value* cells() const { return static_cast<Value*>(data); }
+  std::string_view view() const { return {chars(), (size_t)length}; }
+};
+
+// A new empty series with room for n elements (at least 1).
+Series* createSeries(ElemKind kind, int32_t n);
+// Ensures capacity >= needed, doubling.
+void growSeries(Series* s, int32_t needed);
+void appendCell(Series* s, const Value& v);
+void appendByte(Series* s, uint8_t b);
+void appendBytes(Series* s, const void* p, size_t n);
+inline void appendText(Series* s, std::string_view t) { appendBytes(s, t.data(), t.size()); }
+// Inserts n elements (cells or bytes) at pos (clamped), moving the tail once.
+void insertCells(Series* s, int32_t pos, const Value* v, int32_t n);
+void insertBytes(Series* s, int32_t pos, const void* p, int32_t n);
+// Removes up to count elements at pos; returns the new length.
+int32_t removeElements(Series* s, int32_t pos, int32_t count);
+// Sets the length (growing if needed); text is re-terminated.
+void setSeriesLength(Series* s, int32_t n);
+// A new series holding elements [from, from+n) of src, capacity n + 1.
+Series* copySeriesPart(const Series* src, int32_t from, int32_t n);
+
+// Value constructors backed by a new series.
+Value makeString(std::string_view text, Type t = Type::String);
+Value makeBinary(const void* bytes, size_t n);
+Value makeBlock(int32_t capacity = 8, Type t = Type::Block);
+Value makeBitset();
+
+// Elements visible from a value: from its position (clamped) to the length.
+inline int32_t seriesPos(const Value& v) {
+  int32_t len = v.u.series->length;
+  return v.index < 0 ? 0 : (v.index > len ? len : v.index);
+}
+inline int32_t seriesRemaining(const Value& v) { return v.u.series->length - seriesPos(v); }
+inline Value* blockAt(const Value& v) { return v.u.series->cells() + seriesPos(v); }
+inline std::string_view textOf(const Value& v) {
+  return std::string_view(v.u.series->chars() + seriesPos(v), (size_t)seriesRemaining(v));
+}
+
+}  // namespace core

@@ -1,0 +1,403 @@
+// eval-next, eval-expression and do-block; argument gathering; word lookup
+// and the two write rules; the not-defined and error-trace diagnostics.
+#include "eval/eval.h"
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include "core/gc.h"
+#include "eval/path.h"
+#include "eval/registry.h"
+#include "text/mold.h"
+
+namespace eval {
+using namespace core;
+
+EvalState gEval;
+Diagnostics gDiag;
+
+namespace {
+
+// Nesting bound: the interpreter thread has a large stack, and every level
+// of nested evaluation stays well inside it at this depth.
+constexpr int kMaxDepth = 100000;
+
+// The block and position the latest eval-next took a value from.
+struct TraceBlock {
+  Series* series = nullptr;
+  int32_t pos = 0;
+} gTrace;
+
+int gRowDo = -2, gRowMake = -2;
+
+void writeNeighbours(const Series* s, int32_t idx) {
+  int32_t from = idx - 6 < 0 ? 0 : idx - 6;
+  for (int32_t i = from; i < s->length && i <= idx + 5; i++) {
+    std::string m = text::moldText(s->cells()[i]);
+    std::fprintf(stderr, " %s", m.empty() ? "?" : m.c_str());
+  }
+}
+
+void errorTraceHook() {
+  if (!gDiag.errorTrace || !gTrace.series || gTrace.series->length < 1) return;
+  const ErrorState& e = gErrorState;
+  std::fflush(stdout);
+  std::fprintf(stderr, "** error '%s %s %s' near:", e.id ? e.id : "", e.arg1 ? e.arg1 : "", e.arg2 ? e.arg2 : "");
+  writeNeighbours(gTrace.series, gTrace.pos);
+  std::fprintf(stderr, "\n");
+}
+
+[[noreturn]] void notDefined(const Value& word, const Series* s, int32_t idx) {
+  std::fflush(stdout);
+  bool inRoot = findSlot(gEval.global, word.u.word.sym) >= 0;
+  std::fprintf(stderr, "** not-defined '%s' idx=%d len=%d root?=%d near:", word.u.word.sym->text, idx, s->length,
+               inRoot ? 1 : 0);
+  writeNeighbours(s, idx);
+  std::fprintf(stderr, "\n");
+  std::fflush(stderr);
+  raiseError("not-defined", word.u.word.sym->text);
+}
+
+// Resolves a word held in a block cell, caching the slot it found in the
+// cell when the word's binding context itself has the entry.
+inline Value* resolveCached(Value& word) {
+  Context* c = word.u.word.binding;
+  if (!c) return findInChain(gEval.current, word.u.word.sym);
+  int32_t hint = word.index;
+  if (hint >= 0 && hint < c->count && !c->hasDuplicates && c->names[hint]->canon == word.u.word.sym->canon)
+    return &c->values[hint];
+  int32_t slot = findSlot(c, word.u.word.sym);
+  if (slot >= 0) {
+    word.index = slot;
+    return &c->values[slot];
+  }
+  return c->parent ? findInChain(c->parent, word.u.word.sym) : nullptr;
+}
+
+bool isSpecialRow(const FunctionRecord* f, int& row, const char* name) {
+  if (row == -2) row = findNativeRow(name);
+  return f->isNative && f->nativeIndex == row;
+}
+
+// One argument by its mode.
+Value gatherArgument(int8_t mode, const Value& block, int32_t& pos) {
+  Series* s = block.u.series;
+  if (mode == kArgEvaluated) return pos < s->length ? evalExpression(block, pos) : makeUnset();
+  if (pos >= s->length) return makeUnset();
+  Value v = s->cells()[pos++];
+  if (mode == kArgGet) return v;
+  switch (v.type) {
+    case Type::Word:
+    case Type::SetWord:
+    case Type::LitWord:
+      v.type = Type::Word;
+      return v;
+    case Type::GetWord: {
+      Value* found = resolveWord(v);
+      return found ? *found : makeUnset();
+    }
+    default:
+      return v;
+  }
+}
+
+void fillRefinement(const FunctionRecord* f, const Refinement& r, Value* frame, const Value& block, int32_t& pos,
+                    bool evaluated) {
+  for (int a = 0; a < r.argCount; a++) {
+    int8_t mode = evaluated ? kArgEvaluated : f->refineArgs[r.firstArg + a].mode;
+    Value v = gatherArgument(mode, block, pos);
+    frame[r.flagSlot + 1 + a] = v;
+  }
+}
+
+constexpr int kInlineFrame = 8;
+
+}  // namespace
+
+void readDiagnostics() {
+  gDiag.errorTrace = std::getenv("P2_TRACE") != nullptr;
+  gDiag.setTrace = std::getenv("P2_SETTRACE") != nullptr;
+  const char* limit = std::getenv("P2_LOOP_LIMIT");
+  gDiag.loopLimit = limit ? std::atoll(limit) : 0;
+  gRaiseHook = errorTraceHook;
+}
+
+DepthGuard::DepthGuard() {
+  if (++gEval.depth > kMaxDepth) {
+    gEval.depth--;
+    raiseError("stack-overflow");
+  }
+}
+
+SavedState::SavedState()
+    : current(gEval.current), runningNative(gEval.runningNative), depth(gEval.depth), catchDepth(gCatchDepth) {}
+
+void SavedState::restore() const {
+  gEval.current = current;
+  gEval.runningNative = runningNative;
+  gEval.depth = depth;
+  gCatchDepth = catchDepth;
+  gEval.pendingCount = 0;
+}
+
+Value* resolveWord(const Value& word) {
+  Context* c = word.u.word.binding;
+  return findInChain(c ? c : gEval.current, word.u.word.sym);
+}
+
+void assignSetWord(const Value& word, const Value& v) {
+  Context* c = word.u.word.binding;
+  if (c) {
+    putEntry(c, word.u.word.sym, v);
+    return;
+  }
+  if (Value* cell = findInChain(gEval.current, word.u.word.sym)) {
+    *cell = v;
+    return;
+  }
+  appendEntry(gEval.global, word.u.word.sym, v);
+}
+
+void assignSet(const Value& word, const Value& v) {
+  Context* c = word.u.word.binding;
+  if (Value* cell = findInChain(c ? c : gEval.current, word.u.word.sym)) {
+    *cell = v;
+    return;
+  }
+  appendEntry(c ? c : gEval.global, word.u.word.sym, v);
+}
+
+Value* globalValue(const char* name) { return findValue(gEval.global, intern(name)); }
+
+Value doBlock(const Value& block, Context* ctx) {
+  DepthGuard guard;
+  Context* saved = gEval.current;
+  gEval.current = ctx;
+  Value result = makeUnset();
+  int32_t pos = 0;
+  Series* s = block.u.series;
+  while (pos < s->length && gEval.exitSignal == kExitNone) result = evalExpression(block, pos);
+  gEval.current = saved;
+  return result;
+}
+
+Value callFunction(const Value& fn, Value* frame, int count) {
+  FunctionRecord* f = fn.u.func;
+  if (fn.type == Type::Function) return callUserFunction(f, frame, count);
+  if (fn.type == Type::Routine || f->isRoutine) raiseError("native-not-implemented", f->name ? f->name->text : "?");
+  if (f->nativeIndex < 0 || !f->impl) raiseError("native-not-implemented", f->name ? f->name->text : "?");
+  FunctionRecord* savedNative = gEval.runningNative;
+  gEval.runningNative = f;
+  Value out = makeNone();
+  f->impl(out, frame, count);
+  gEval.runningNative = savedNative;
+  return out;
+}
+
+Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
+  DepthGuard guard;
+  FunctionRecord* f = fn.u.func;
+  int pendingCount = gEval.pendingCount;
+  Symbol* pending[32];
+  std::memcpy(pending, gEval.pending, sizeof(Symbol*) * (size_t)pendingCount);
+  gEval.pendingCount = 0;
+
+  if (isSpecialRow(f, gRowDo, "do")) {
+    Value v = evalExpression(block, pos);
+    if (v.type == Type::Function || v.type == Type::Native) return callWithGathering(v, block, pos);
+    return callFunction(fn, &v, 1);
+  }
+  if (isSpecialRow(f, gRowMake, "make")) {
+    Value frame[4] = {makeNone(), makeNone(), makeNone(), makeNone()};
+    frame[0] = evalExpression(block, pos);
+    int count = 2;
+    Series* s = block.u.series;
+    if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Function) {
+      frame[1] = evalExpression(block, pos);
+      frame[2] = evalExpression(block, pos);
+      count = 3;
+      if (pos < s->length) {
+        const Value& next = s->cells()[pos];
+        if (next.type == Type::Paren ||
+            (next.type == Type::Word && next.u.word.sym->canon == intern("make")->canon)) {
+          frame[3] = evalExpression(block, pos);
+          count = 4;
+        }
+      }
+    } else if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Routine) {
+      for (int i = 1; i <= 3; i++) frame[i] = evalExpression(block, pos);
+      count = 4;
+    } else if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Struct) {
+      frame[1] = evalExpression(block, pos);
+      if (pos < s->length) frame[2] = evalExpression(block, pos);
+      count = 3;
+    } else {
+      frame[1] = evalExpression(block, pos);
+    }
+    return callFunction(fn, frame, count);
+  }
+
+  int total = f->frameSize;
+  Value inlineFrame[kInlineFrame];
+  GcVector<Value> heapFrame;
+  Value* frame = inlineFrame;
+  if (total > kInlineFrame) {
+    heapFrame.resize((size_t)total);
+    frame = heapFrame.data();
+  }
+  for (int i = 0; i < total; i++) frame[i] = makeNone();
+  for (int i = 0; i < f->paramCount; i++) {
+    Value v = gatherArgument(f->params[i].mode, block, pos);
+    frame[i] = v;
+  }
+  if (f->refineCount > 0) {
+    uint64_t used = 0;
+    for (int p = 0; p < pendingCount; p++)
+      for (int r = 0; r < f->refineCount; r++)
+        if (f->refines[r].name == pending[p]) {
+          used |= 1ull << r;
+          fillRefinement(f, f->refines[r], frame, block, pos, true);
+          break;
+        }
+    Series* s = block.u.series;
+    while (pos < s->length && s->cells()[pos].type == Type::Refinement) {
+      const Symbol* name = s->cells()[pos].u.word.sym;
+      int found = -1;
+      for (int r = 0; r < f->refineCount && found < 0; r++)
+        if (f->refines[r].name == name && !(used & (1ull << r))) found = r;
+      if (found < 0) break;
+      pos++;
+      used |= 1ull << found;
+      fillRefinement(f, f->refines[found], frame, block, pos, false);
+    }
+    for (int r = 0; r < f->refineCount; r++)
+      frame[f->refines[r].flagSlot] = (used & (1ull << r)) ? makeLogic(true) : makeNone();
+  }
+  return callFunction(fn, frame, total < kMaxFrame ? total : kMaxFrame);
+}
+
+Value evalNext(const Value& block, int32_t& pos) {
+  Series* s = block.u.series;
+  if (pos >= s->length) return makeUnset();
+  gTrace.series = s;
+  gTrace.pos = pos;
+  Value* cell = &s->cells()[pos++];
+  switch (cell->type) {
+    case Type::Word: {
+      Value* found = resolveCached(*cell);
+      if (!found) notDefined(*cell, s, pos);
+      if (isFunctionType(found->type)) {
+        Value fn = *found;
+        return callWithGathering(fn, block, pos);
+      }
+      return *found;
+    }
+    case Type::SetWord: {
+      Value word = *cell;
+      Value v = evalExpression(block, pos);
+      if (gDiag.setTrace) {
+        std::string_view sp = word.u.word.sym->view();
+        if (sp == "facet-words" || sp == "lyt-words" || sp == "track")
+          std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", word.u.word.sym->text,
+                       (void*)word.u.word.binding, (void*)gEval.current, (void*)gEval.global);
+      }
+      if (v.type == Type::Native && v.u.func->nativeIndex == -1) resolveNativeName(v.u.func, word.u.word.sym);
+      else if (v.type == Type::Function && !v.u.func->name) v.u.func->name = word.u.word.sym;
+      assignSetWord(word, v);
+      return v;
+    }
+    case Type::GetWord: {
+      Value* found = resolveCached(*cell);
+      if (!found) raiseError("not-defined", cell->u.word.sym->text);
+      return *found;
+    }
+    case Type::LitWord: {
+      Value w = *cell;
+      w.type = Type::Word;
+      return w;
+    }
+    case Type::Paren: {
+      Value paren = *cell;
+      return doBlock(paren, gEval.current);
+    }
+    case Type::Path: {
+      Value path = *cell;
+      return evalPath(path, block, pos);
+    }
+    case Type::SetPath: {
+      Value path = *cell;
+      Value v = evalExpression(block, pos);
+      return evalSetPath(path, v);
+    }
+    case Type::GetPath: {
+      Value path = *cell;
+      return evalGetPath(path);
+    }
+    default:
+      return *cell;
+  }
+}
+
+Value evalExpression(const Value& block, int32_t& pos) {
+  Value left = evalNext(block, pos);
+  Series* s = block.u.series;
+  while (pos < s->length) {
+    const Value& next = s->cells()[pos];
+    if (next.type != Type::Word) break;
+    Value* op = findInChain(gEval.current, next.u.word.sym);
+    if (!op || op->type != Type::Native || !op->u.func->isInfix) break;
+    Value fn = *op;
+    pos++;
+    Value args[2] = {left, evalNext(block, pos)};
+    left = callFunction(fn, args, 2);
+  }
+  return left;
+}
+
+Value evalSingle(const Value& v) {
+  switch (v.type) {
+    case Type::Word:
+    case Type::GetWord: {
+      Value* found = resolveWord(v);
+      if (!found) raiseError("not-defined", v.u.word.sym->text);
+      return *found;
+    }
+    case Type::LitWord: {
+      Value w = v;
+      w.type = Type::Word;
+      return w;
+    }
+    case Type::Paren:
+      return doBlock(v, gEval.current);
+    default:
+      return v;
+  }
+}
+
+Value reduceBlock(const Value& v) {
+  if (v.type != Type::Block && v.type != Type::Paren) return v;
+  Value out = makeBlock(seriesRemaining(v) + 1);
+  int32_t pos = seriesPos(v);
+  while (pos < v.u.series->length) {
+    Value r = evalExpression(v, pos);
+    appendCell(out.u.series, r);
+  }
+  return out;
+}
+
+int refinementSlot(const char* spelling) {
+  const FunctionRecord* f = gEval.runningNative;
+  if (!f) return -1;
+  Symbol* want = intern(spelling)->canon;
+  for (int r = 0; r < f->refineCount; r++)
+    if (f->refines[r].name->canon == want) return f->refines[r].flagSlot;
+  return -1;
+}
+
+bool hasRefinement(Value* args, int count, const char* spelling, int* argSlot) {
+  int slot = refinementSlot(spelling);
+  if (slot < 0 || slot >= count || !isTrue(args[slot])) return false;
+  if (argSlot) *argSlot = slot + 1;
+  return true;
+}
+
+}  // namespace eval

@@ -1,0 +1,110 @@
+// The evaluator: eval-next, eval-expression and do-block, plus the
+// process-wide evaluation state (current context, exit signal, return slot).
+// Errors unwind as exceptions to their handler; `break`, `return` and `exit`
+// set the exit signal, which every block evaluation and loop checks.
+#pragma once
+#include <cstdint>
+#include "core/context.h"
+#include "core/error.h"
+#include "core/series.h"
+#include "core/value.h"
+#include "eval/function.h"
+
+namespace eval {
+using core::Series;
+using core::Type;
+
+enum ExitSignal : int { kExitNone = 0, kExitBreak = 1, kExitReturn = 2 };
+
+struct EvalState {
+  Context* global;
+  Context* current;
+  int exitSignal;
+  Value returnSlot;
+  FunctionRecord* runningNative;
+  int depth;                 // nested evaluations, bounded (stack-overflow)
+  int pendingCount;          // refinements left by a path for the next call
+  Symbol* pending[32];
+};
+extern EvalState gEval;
+
+// Environment switches read once at start-up.
+struct Diagnostics {
+  bool errorTrace;   // P2_TRACE
+  bool setTrace;     // P2_SETTRACE
+  int64_t loopLimit; // P2_LOOP_LIMIT, 0 when unset
+};
+extern Diagnostics gDiag;
+void readDiagnostics();
+
+// Runs a block from the head of its series in ctx (restoring the current
+// context afterwards). An empty block gives unset.
+Value doBlock(const Value& block, Context* ctx);
+inline Value doBlock(const Value& block) { return doBlock(block, gEval.current); }
+// One expression with infix operators, from pos (advanced past it).
+Value evalExpression(const Value& block, int32_t& pos);
+// Exactly one value (a call gathers its arguments).
+Value evalNext(const Value& block, int32_t& pos);
+// A word/get-word resolves (not calling), lit-word gives a word, a paren is
+// evaluated, anything else is itself.
+Value evalSingle(const Value& v);
+// Evaluates every expression from the value's index into a new block.
+Value reduceBlock(const Value& v);
+// Calls a function value with arguments gathered from block at pos.
+Value callWithGathering(const Value& fn, const Value& block, int32_t& pos);
+// Calls a function value with a ready frame.
+Value callFunction(const Value& fn, Value* frame, int count);
+
+// resolve: bound words search their binding chain, unbound ones the current
+// chain. Null when nothing has the name.
+Value* resolveWord(const Value& word);
+// Set-word rule: bound -> binding context only; unbound -> current chain,
+// else appended to the global context.
+void assignSetWord(const Value& word, const Value& v);
+// `set` native rule: bound -> binding chain, else appended to the binding
+// context; unbound -> current chain, else global.
+void assignSet(const Value& word, const Value& v);
+
+// Raises stack-overflow beyond the nesting limit.
+struct DepthGuard {
+  DepthGuard();
+  ~DepthGuard() { gEval.depth--; }
+};
+
+// Saves the evaluator state that handlers restore (current context, running
+// native, depth, catch depth); restore() puts it back.
+struct SavedState {
+  Context* current;
+  FunctionRecord* runningNative;
+  int depth;
+  int catchDepth;
+  SavedState();
+  void restore() const;
+};
+
+// Runs code under an error handler; on error restores state and returns
+// false, leaving the error in core::gErrorState.
+template <class F>
+bool guarded(F&& body) {
+  SavedState saved;
+  try {
+    body();
+    return true;
+  } catch (const core::ScriptError&) {
+    saved.restore();
+    return false;
+  }
+}
+
+// ---- Helpers for natives -------------------------------------------------
+
+// The frame slot of the running native's refinement flag (spelling compared
+// ignoring case), or -1 when its spec has no such refinement.
+int refinementSlot(const char* spelling);
+// True when the running native was called with that refinement; `arg`
+// receives the slot of its first argument.
+bool hasRefinement(Value* args, int count, const char* spelling, int* argSlot = nullptr);
+// The global-context value of a name, or null.
+Value* globalValue(const char* name);
+
+}  // namespace eval

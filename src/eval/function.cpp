@@ -1,0 +1,262 @@
+// User functions: spec parsing, making (own context, body binding), calling
+// with save-and-restore of the own context, and cloning for objects.
+#include "eval/function.h"
+#include <cstring>
+#include "core/error.h"
+#include "core/gc.h"
+#include "core/series.h"
+#include "eval/eval.h"
+
+namespace eval {
+using namespace core;
+
+namespace {
+
+template <class T>
+T* copyArray(const GcVector<T>& v) {
+  if (v.empty()) return nullptr;
+  T* p = static_cast<T*>(gcAllocAtomic(sizeof(T) * v.size()));
+  std::memcpy(p, v.data(), sizeof(T) * v.size());
+  return p;
+}
+
+bool isLocalRefinement(const Symbol* s) { return s->canon == intern("local")->canon; }
+
+// The binding of the first bound word found depth first, or null.
+Context* firstBinding(const Value& block, int depth = 0) {
+  if (!isBlockType(block.type) || depth > 1000) return nullptr;
+  const Series* s = block.u.series;
+  for (int32_t i = 0; i < s->length; i++) {
+    const Value& v = s->cells()[i];
+    if ((v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) && v.u.word.binding)
+      return v.u.word.binding;
+    if (isBlockType(v.type))
+      if (Context* c = firstBinding(v, depth + 1)) return c;
+  }
+  return nullptr;
+}
+
+// The current context, looking through the own contexts of running function
+// constructors (func, does, ...) to the context their caller was in.
+Context* callingContext() {
+  Context* c = gEval.current;
+  while (c && c->owner && c->owner->transparent && c->caller) c = c->caller;
+  return c;
+}
+
+}  // namespace
+
+void parseSpec(FunctionRecord* f, const Value& spec) {
+  GcVector<Param> params, refineArgs;
+  GcVector<Refinement> refines;
+  GcVector<Symbol*> locals;
+  if (spec.type == Type::Block) {
+    bool inLocals = false;
+    Refinement* current = nullptr;
+    bool ignoring = false;  // arguments of refinements past the limit
+    const Series* s = spec.u.series;
+    for (int32_t i = 0; i < s->length; i++) {
+      const Value& v = s->cells()[i];
+      if (v.type == Type::Refinement) {
+        if (isLocalRefinement(v.u.word.sym)) { inLocals = true; current = nullptr; ignoring = false; continue; }
+        inLocals = false;
+        if ((int)refines.size() < kMaxRefinements) {
+          refines.push_back(Refinement{v.u.word.sym, (int32_t)refineArgs.size(), 0, 0});
+          current = &refines.back();
+          ignoring = false;
+        } else {
+          current = nullptr;
+          ignoring = true;
+        }
+        continue;
+      }
+      int8_t mode;
+      if (v.type == Type::Word) mode = kArgEvaluated;
+      else if (v.type == Type::LitWord) mode = kArgLiteral;
+      else if (v.type == Type::GetWord) mode = kArgGet;
+      else continue;
+      if (inLocals) {
+        if ((int)locals.size() < kMaxLocals) locals.push_back(v.u.word.sym);
+      } else if (ignoring) {
+        continue;
+      } else if (!current) {
+        if ((int)params.size() < kMaxParams) params.push_back(Param{v.u.word.sym, mode});
+      } else if ((int)refineArgs.size() < kMaxRefinementArgs) {
+        refineArgs.push_back(Param{v.u.word.sym, mode});
+        current->argCount++;
+      }
+    }
+  }
+  f->paramCount = (int32_t)params.size();
+  f->params = copyArray(params);
+  f->refineCount = (int32_t)refines.size();
+  int32_t slot = f->paramCount;
+  for (Refinement& r : refines) {
+    r.flagSlot = slot;
+    slot += r.argCount + 1;
+  }
+  f->refines = copyArray(refines);
+  f->refineArgTotal = (int32_t)refineArgs.size();
+  f->refineArgs = copyArray(refineArgs);
+  f->localCount = (int32_t)locals.size();
+  f->locals = copyArray(locals);
+  f->frameSize = slot;
+}
+
+void bindBlock(const Value& block, Context* ctx, bool all) {
+  if (!isBlockType(block.type)) return;
+  Series* s = block.u.series;
+  for (int32_t i = 0; i < s->length; i++) {
+    Value& v = s->cells()[i];
+    if (v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) {
+      int32_t slot = findSlot(ctx, v.u.word.sym);
+      if (slot >= 0 || all) {
+        v.u.word.binding = ctx;
+        v.index = slot;
+      }
+    } else if (isBlockType(v.type)) {
+      DepthGuard guard;
+      bindBlock(v, ctx, all);
+    }
+  }
+}
+
+FunctionRecord* makeFunction(const Value& spec, const Value& body) {
+  auto* f = gcNew<FunctionRecord>();
+  f->nativeIndex = -1;
+  Context* def = firstBinding(body);
+  if (!def) def = firstBinding(spec);
+  if (!def) def = callingContext();
+  f->defContext = def;
+  f->spec = spec;
+  f->body = body;
+  parseSpec(f, spec);
+  Context* own = newContext(def, f->frameSize + f->localCount + 1);
+  Value none = makeNone();
+  for (int i = 0; i < f->paramCount; i++) appendEntry(own, f->params[i].name, none);
+  for (int r = 0; r < f->refineCount; r++) {
+    const Refinement& ref = f->refines[r];
+    appendEntry(own, ref.name, none);
+    for (int a = 0; a < ref.argCount; a++) appendEntry(own, f->refineArgs[ref.firstArg + a].name, none);
+  }
+  for (int i = 0; i < f->localCount; i++) appendEntry(own, f->locals[i], none);
+  own->owner = f;
+  f->ownContext = own;
+  bindBlock(body, own, false);
+  return f;
+}
+
+namespace {
+
+// Copies a frame into the own context: parameters below `count`, then every
+// refinement flag and argument (none past `count`).
+void placeArguments(FunctionRecord* f, Context* own, Value* frame, int count) {
+  int n = f->paramCount;
+  if (!own->hasDuplicates) {
+    Value* slots = own->values;
+    for (int i = 0; i < n && i < count; i++) slots[i] = frame[i];
+    for (int i = n; i < f->frameSize; i++) slots[i] = i < count ? frame[i] : makeNone();
+    return;
+  }
+  for (int i = 0; i < n && i < count; i++) own->values[findSlot(own, f->params[i].name)] = frame[i];
+  for (int r = 0; r < f->refineCount; r++) {
+    const Refinement& ref = f->refines[r];
+    int slot = ref.flagSlot;
+    own->values[findSlot(own, ref.name)] = slot < count ? frame[slot] : makeNone();
+    for (int a = 0; a < ref.argCount; a++) {
+      int s = slot + 1 + a;
+      own->values[findSlot(own, f->refineArgs[ref.firstArg + a].name)] = s < count ? frame[s] : makeNone();
+    }
+  }
+}
+
+constexpr int kInlineSave = 16;  // own contexts up to this size save on the stack
+
+}  // namespace
+
+Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
+  Context* own = f->ownContext;
+  int32_t savedCount = own->count;
+  Value inlineSave[kInlineSave];
+  GcVector<Value> heapSave;
+  Value* saved = inlineSave;
+  if (savedCount > kInlineSave) {
+    heapSave.resize((size_t)savedCount);
+    saved = heapSave.data();
+  }
+  std::memcpy(saved, own->values, sizeof(Value) * (size_t)savedCount);
+  auto restore = [&] {
+    std::memcpy(own->values, saved, sizeof(Value) * (size_t)savedCount);
+    truncateContext(own, savedCount);
+  };
+  placeArguments(f, own, frame, count);
+  Context* previous = gEval.current;
+  Context* previousCaller = own->caller;
+  own->caller = previous;
+  Value result;
+  try {
+    result = doBlock(f->body, own);
+  } catch (...) {
+    restore();
+    own->caller = previousCaller;
+    gEval.current = previous;
+    throw;
+  }
+  restore();
+  own->caller = previousCaller;
+  gEval.current = previous;
+  if (gEval.exitSignal == kExitReturn) {
+    gEval.exitSignal = kExitNone;
+    return gEval.returnSlot;
+  }
+  return result;
+}
+
+namespace {
+
+Value deepCopyImpl(const Value& block, Context* from1, Context* to1, Context* from2, Context* to2) {
+  const Series* src = block.u.series;
+  Series* s = createSeries(ElemKind::Cells, src->length);
+  std::memcpy(s->data, src->data, sizeof(Value) * (size_t)src->length);
+  s->length = src->length;
+  for (int32_t i = 0; i < s->length; i++) {
+    Value& v = s->cells()[i];
+    if (isWordType(v.type) && v.u.word.binding) {
+      if (from1 && v.u.word.binding == from1) { v.u.word.binding = to1; v.index = -1; }
+      else if (from2 && v.u.word.binding == from2) { v.u.word.binding = to2; v.index = -1; }
+    } else if (isBlockType(v.type)) {
+      DepthGuard guard;
+      v = deepCopyImpl(v, from1, to1, from2, to2);
+    }
+  }
+  Value out = block;
+  out.u.series = s;
+  return out;
+}
+
+}  // namespace
+
+Value deepCopyBlock(const Value& block) {
+  if (!isBlockType(block.type)) return block;
+  return deepCopyImpl(block, nullptr, nullptr, nullptr, nullptr);
+}
+
+Value deepCopyRebind(const Value& block, Context* from1, Context* to1, Context* from2, Context* to2) {
+  if (!isBlockType(block.type)) return block;
+  return deepCopyImpl(block, from1, to1, from2, to2);
+}
+
+FunctionRecord* cloneFunctionForObject(FunctionRecord* f, Context* oldObject, Context* newObject) {
+  if (f->isNative || !f->ownContext) return f;
+  auto* g = gcNew<FunctionRecord>(*f);
+  g->defContext = newObject;
+  Context* oldOwn = f->ownContext;
+  Context* own = newContext(newObject, oldOwn->capacity);
+  own->owner = g;
+  for (int32_t i = 0; i < oldOwn->count; i++) appendEntry(own, oldOwn->names[i], oldOwn->values[i]);
+  g->ownContext = own;
+  g->body = deepCopyRebind(f->body, oldOwn, own, oldObject, newObject);
+  return g;
+}
+
+}  // namespace eval

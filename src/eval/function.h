@@ -1,0 +1,89 @@
+// Function records: the shared record behind function! and native! values,
+// spec parsing, making and calling user functions, cloning for objects.
+#pragma once
+#include <cstdint>
+#include "core/context.h"
+#include "core/value.h"
+
+namespace core {
+
+// A native's implementation: fills `out` from the argument frame.
+using NativeFn = void (*)(Value& out, Value* args, int count);
+
+enum ArgMode : int8_t { kArgEvaluated = 0, kArgLiteral = 1, kArgGet = 2 };
+
+struct Param {
+  Symbol* name;
+  int8_t mode;
+};
+struct Refinement {
+  Symbol* name;
+  int32_t firstArg;   // index into refineArgs
+  int32_t argCount;
+  int32_t flagSlot;   // frame slot of its flag
+};
+
+constexpr int kMaxParams = 255;
+constexpr int kMaxRefinements = 64;
+constexpr int kMaxRefinementArgs = 256;
+constexpr int kMaxLocals = 255;
+constexpr int kMaxFrame = 500;   // frame slots passed to a call
+
+struct FunctionRecord {
+  Symbol* name;
+  Context* defContext;
+  Context* ownContext;   // user functions
+  Value spec;
+  Value body;
+  bool isNative;
+  bool isInfix;
+  bool isRoutine;
+  // Function constructors of the script library (func, does, ...): a function
+  // they make resolves unbound words where the constructor was called.
+  bool transparent;
+  int32_t nativeIndex;   // native table row, -1 when none
+  NativeFn impl;         // the row's implementation, or null
+  void* routine;         // foreign-function record
+  int32_t paramCount;
+  Param* params;
+  int32_t refineCount;
+  Refinement* refines;
+  int32_t refineArgTotal;
+  Param* refineArgs;
+  int32_t localCount;
+  Symbol** locals;
+  int32_t frameSize;     // n + sum(args + 1)
+};
+
+}  // namespace core
+
+namespace eval {
+using core::Context;
+using core::FunctionRecord;
+using core::NativeFn;
+using core::Param;
+using core::Refinement;
+using core::Symbol;
+using core::Value;
+using core::kArgEvaluated;
+using core::kArgLiteral;
+using core::kArgGet;
+using core::kMaxFrame;
+
+// Fills the parameter lists from a block spec (other specs: no parameters).
+void parseSpec(FunctionRecord* f, const Value& spec);
+// make function: record, own context and body bound in place.
+FunctionRecord* makeFunction(const Value& spec, const Value& body);
+// Calls a user function with a gathered frame.
+Value callUserFunction(FunctionRecord* f, Value* frame, int count);
+// A copy of a user function for an object made from a prototype.
+FunctionRecord* cloneFunctionForObject(FunctionRecord* f, Context* oldObject, Context* newObject);
+// Binds every word, set-word and get-word of a block (deeply) whose name has
+// an entry in ctx; with `all`, binds every such word whatever ctx holds.
+void bindBlock(const Value& block, Context* ctx, bool all);
+// Deep copy of blocks, parens and path kinds (capacity = length).
+Value deepCopyBlock(const Value& block);
+// Deep copy rebinding words bound to `from` (either pair) to `to`.
+Value deepCopyRebind(const Value& block, Context* from1, Context* to1, Context* from2, Context* to2);
+
+}  // namespace eval

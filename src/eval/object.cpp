@@ -1,0 +1,107 @@
+// Object creation: self, set-word collection and binding, evaluation of the
+// spec in the new context, and copying from a prototype.
+#include "eval/object.h"
+#include "core/gc.h"
+#include "core/series.h"
+#include "eval/eval.h"
+#include "eval/registry.h"
+
+namespace eval {
+using namespace core;
+
+namespace {
+
+constexpr int kMaxSetWords = 512;  // top-level set-words collected from a spec
+
+// Binds words of the spec (deeply) that name an entry of ctx or one of the
+// collected set-words.
+void bindSpec(const Value& block, Context* ctx) {
+  Series* s = block.u.series;
+  for (int32_t i = 0; i < s->length; i++) {
+    Value& v = s->cells()[i];
+    if (v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) {
+      int32_t slot = findSlot(ctx, v.u.word.sym);
+      if (slot >= 0) {
+        v.u.word.binding = ctx;
+        v.index = slot;
+      }
+    } else if (isBlockType(v.type)) {
+      DepthGuard guard;
+      bindSpec(v, ctx);
+    }
+  }
+}
+
+Value copyEntryValue(const Value& v, Context* oldObject, Context* newObject) {
+  switch (v.type) {
+    case Type::String:
+    case Type::Binary: {
+      Series* s = copySeriesPart(v.u.series, 0, v.u.series->length);
+      Value out = v;
+      out.u.series = s;
+      return out;
+    }
+    case Type::Block:
+    case Type::Paren:
+      return deepCopyBlock(v);
+    case Type::Function:
+      return makeFunctionValue(Type::Function, cloneFunctionForObject(v.u.func, oldObject, newObject));
+    default:
+      return v;
+  }
+}
+
+}  // namespace
+
+Value makeObjectFromSpec(const Value& spec, Context* prototype) {
+  Context* ctx = newContext(gEval.current);
+  Symbol* self = intern("self");
+  if (prototype) {
+    for (int32_t i = 0; i < prototype->count; i++)
+      appendEntry(ctx, prototype->names[i], copyEntryValue(prototype->values[i], prototype, ctx));
+    putEntry(ctx, self, makeObject(ctx));
+  } else {
+    appendEntry(ctx, self, makeObject(ctx));
+  }
+  if (spec.type != Type::Block) return makeObject(ctx);
+  Series* s = spec.u.series;
+  int collected = 0;
+  for (int32_t i = 0; i < s->length && collected < kMaxSetWords; i++) {
+    const Value& v = s->cells()[i];
+    if (v.type != Type::SetWord) continue;
+    collected++;
+    if (findSlot(ctx, v.u.word.sym) < 0) appendEntry(ctx, v.u.word.sym, makeNone());
+  }
+  bindSpec(spec, ctx);
+  Context* saved = gEval.current;
+  gEval.current = ctx;
+  try {
+    int32_t pos = 0;
+    while (pos < s->length) {
+      const Value& v = s->cells()[pos];
+      if (v.type == Type::SetWord) {
+        Symbol* name = v.u.word.sym;
+        pos++;
+        Value r = evalExpression(spec, pos);
+        if (r.type == Type::Native && r.u.func->nativeIndex == -1) resolveNativeName(r.u.func, name);
+        else if (r.type == Type::Function && !r.u.func->name) r.u.func->name = name;
+        putEntry(ctx, name, r);
+      } else {
+        evalExpression(spec, pos);
+      }
+    }
+  } catch (...) {
+    gEval.current = saved;
+    throw;
+  }
+  gEval.current = saved;
+  return makeObject(ctx);
+}
+
+bool isPortObject(const Value& v) {
+  if (v.type != Type::Object) return false;
+  Value* p = findValue(v.u.context, intern("__port"));
+  return p && p->type == Type::Logic && p->u.flag;
+}
+
+}  // namespace eval

@@ -1,0 +1,459 @@
+// The native table (329 rows in their fixed order: name and spec text), the
+// binding of rows to implementations, registration into the global context,
+// the infix operator table, and the `native`/`infix` constructors.
+#include "eval/registry.h"
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+#include "core/gc.h"
+#include "eval/eval.h"
+#include "text/scan.h"
+
+namespace eval {
+using namespace core;
+
+namespace {
+
+struct NativeRow {
+  const char* name;
+  const char* spec;
+};
+
+// Row order is fixed: the row number is a native's index, and lookup by name
+// answers the first matching row (`bitset?` appears twice).
+const NativeRow kNativeTable[] = {
+    {"print", "[value]"},
+    {"prin", "[value]"},
+    {"probe", "[value]"},
+    {"add", "[value1 value2]"},
+    {"subtract", "[value1 value2]"},
+    {"multiply", "[value1 value2]"},
+    {"divide", "[value1 value2]"},
+    {"remainder", "[value1 value2]"},
+    {"power", "[number exponent]"},
+    {"round", "[n /even /down /half-down /floor /ceiling /half-ceiling /to scale]"},
+    {"absolute", "[value]"},
+    {"negate", "[number]"},
+    {"square-root", "[value]"},
+    {"exp", "[value]"},
+    {"log-e", "[value]"},
+    {"log-10", "[value]"},
+    {"log-2", "[value]"},
+    {"sine", "[value]"},
+    {"cosine", "[value]"},
+    {"tangent", "[value]"},
+    {"random", "[value]"},
+    {"random/seed", "[value]"},
+    {"even?", "[number]"},
+    {"odd?", "[number]"},
+    {"zero?", "[number]"},
+    {"positive?", "[number]"},
+    {"negative?", "[number]"},
+    {"minimum", "[value1 value2]"},
+    {"maximum", "[value1 value2]"},
+    {"equal?", "[value1 value2]"},
+    {"not-equal?", "[value1 value2]"},
+    {"lesser?", "[value1 value2]"},
+    {"greater?", "[value1 value2]"},
+    {"lesser-or-equal?", "[value1 value2]"},
+    {"greater-or-equal?", "[value1 value2]"},
+    {"same?", "[value1 value2]"},
+    {"strict-equal?", "[value1 value2]"},
+    {"strict-not-equal?", "[value1 value2]"},
+    {"not", "[value]"},
+    {"and~", "[value1 value2]"},
+    {"or~", "[value1 value2]"},
+    {"xor~", "[value1 value2]"},
+    {"first", "[value]"},
+    {"second", "[value]"},
+    {"third", "[value]"},
+    {"fourth", "[value]"},
+    {"fifth", "[value]"},
+    {"last", "[value]"},
+    {"head", "[series]"},
+    {"tail", "[series]"},
+    {"next", "[series]"},
+    {"back", "[series]"},
+    {"skip", "[series offset]"},
+    {"at", "[series index]"},
+    {"index?", "[series]"},
+    {"length?", "[value]"},
+    {"head?", "[series]"},
+    {"tail?", "[series]"},
+    {"empty?", "[series]"},
+    {"pick", "[value index]"},
+    {"poke", "[value index new-value]"},
+    {"copy", "[value]"},
+    {"append", "[series value]"},
+    {"insert", "[series value]"},
+    {"remove", "[series]"},
+    {"clear", "[series]"},
+    {"change", "[series value]"},
+    {"find", "[series value]"},
+    {"select", "[series value]"},
+    {"reverse", "[value]"},
+    {"sort", "[series]"},
+    {"unique", "[series]"},
+    {"uppercase", "[value]"},
+    {"lowercase", "[value]"},
+    {"trim", "[value]"},
+    {"split", "[series delimiter]"},
+    {"replace", "[series search replace]"},
+    {"enbase", "[value /base base]"},
+    {"debase", "[value /base base]"},
+    {"to-integer", "[value]"},
+    {"to-decimal", "[value]"},
+    {"to-string", "[value]"},
+    {"to-block", "[value]"},
+    {"to-binary", "[value]"},
+    {"to-char", "[value]"},
+    {"to-logic", "[value]"},
+    {"to-word", "[value]"},
+    {"to-lit-word", "[value]"},
+    {"to-set-word", "[value]"},
+    {"to-get-word", "[value]"},
+    {"to-refinement", "[value]"},
+    {"to-file", "[value]"},
+    {"to-tuple", "[value]"},
+    {"to-pair", "[value]"},
+    {"to-hex", "[value]"},
+    {"size-text", "[face]"},
+    {"draw", "[spec commands]"},
+    {"local-request-file", "[parms]"},
+    {"request-file", "[/title title-line /file name /filter filt /keep /only /path /save]"},
+    {"to-hash", "[value]"},
+    {"to-list", "[value]"},
+    {"to-map", "[value]"},
+    {"to-typeset", "[value]"},
+    {"to-path", "[value]"},
+    {"to-set-path", "[value]"},
+    {"to-get-path", "[value]"},
+    {"to-lit-path", "[value]"},
+    {"to-datatype", "[value]"},
+    {"to-date", "[value]"},
+    {"to-time", "[value]"},
+    {"to-money", "[value]"},
+    {"to-email", "[value]"},
+    {"to-url", "[value]"},
+    {"to-tag", "[value]"},
+    {"to-issue", "[value]"},
+    {"to-object", "[value]"},
+    {"to-paren", "[value]"},
+    {"to-bitset", "[value]"},
+    {"type?", "[value]"},
+    {"none?", "[value]"},
+    {"unset?", "[value]"},
+    {"logic?", "[value]"},
+    {"integer?", "[value]"},
+    {"decimal?", "[value]"},
+    {"char?", "[value]"},
+    {"tuple?", "[value]"},
+    {"pair?", "[value]"},
+    {"string?", "[value]"},
+    {"binary?", "[value]"},
+    {"block?", "[value]"},
+    {"word?", "[value]"},
+    {"set-word?", "[value]"},
+    {"get-word?", "[value]"},
+    {"lit-word?", "[value]"},
+    {"refinement?", "[value]"},
+    {"path?", "[value]"},
+    {"file?", "[value]"},
+    {"url?", "[value]"},
+    {"email?", "[value]"},
+    {"issue?", "[value]"},
+    {"tag?", "[value]"},
+    {"object?", "[value]"},
+    {"native?", "[value]"},
+    {"datatype?", "[value]"},
+    {"error?", "[value]"},
+    {"time?", "[value]"},
+    {"date?", "[value]"},
+    {"money?", "[value]"},
+    {"image?", "[value]"},
+    {"vector?", "[value]"},
+    {"number?", "[value]"},
+    {"function?", "[value]"},
+    {"any-function?", "[value]"},
+    {"any-word?", "[value]"},
+    {"any-path?", "[value]"},
+    {"any-block?", "[value]"},
+    {"any-string?", "[value]"},
+    {"series?", "[value]"},
+    {"op?", "[value]"},
+    {"bitset?", "[value]"},
+    {"set-path?", "[value]"},
+    {"get-path?", "[value]"},
+    {"lit-path?", "[value]"},
+    {"symbol?", "[value]"},
+    {"hash?", "[value]"},
+    {"list?", "[value]"},
+    {"port?", "[value]"},
+    {"event?", "[value]"},
+    {"value?", "['word]"},
+    {"if", "[condition block]"},
+    {"unless", "[condition block]"},
+    {"either", "[condition true-block false-block]"},
+    {"while", "[cond-block body-block]"},
+    {"loop", "[count block]"},
+    {"repeat", "['word value block]"},
+    {"forall", "['word body]"},
+    {"forskip", "['word skip-num body]"},
+    {"for", "['word start end bump body]"},
+    {"foreach", "['word data body]"},
+    {"remove-each", "['word data body]"},
+    {"until", "[block]"},
+    {"forever", "[block]"},
+    {"break", "[]"},
+    {"exit", "[]"},
+    {"return", "[value]"},
+    {"do", "[value]"},
+    {"reduce", "[block]"},
+    {"compose", "[block]"},
+    {"try", "[block]"},
+    {"attempt", "[block]"},
+    {"quit", "[value]"},
+    {"halt", "[]"},
+    {"func", "[spec body]"},
+    {"native", "[spec]"},
+    {"action", "[spec]"},
+    {"op", "[spec]"},
+    {"routine", "[spec]"},
+    {"does", "[body]"},
+    {"make", "[type spec]"},
+    {"get", "['word]"},
+    {"set", "['word value]"},
+    {"in", "[object word]"},
+    {"bind", "[words context]"},
+    {"load", "[value /header /all /type kind /trap /library]"},
+    {"mold", "[value]"},
+    {"form", "[value]"},
+    {"save", "[file value]"},
+    {"read", "[source]"},
+    {"write", "[destination value /binary /string /direct /append]"},
+    {"exists?", "[file]"},
+    {"size?", "[target]"},
+    {"dir?", "[target]"},
+    {"make-dir", "[path /deep]"},
+    {"rename", "[old new]"},
+    {"delete", "[target]"},
+    {"clean-path", "[target]"},
+    {"split-path", "[target]"},
+    {"dirize", "[path]"},
+    {"suffix?", "[path]"},
+    {"apply", "[func block /only]"},
+    {"now", "[/year /month /day /date /time /zone /weekday /yearday /precise /utc]"},
+    {"wait", "[value]"},
+    {"show", "[face]"},
+    {"view", "[spec /no-wait]"},
+    {"unview", "[]"},
+    {"do-events", "[]"},
+    {"get-face", "[face]"},
+    {"set-face", "[face value]"},
+    {"alert", "[message]"},
+    {"hide", "[face /show]"},
+    {"init-view-system", "[]"},
+    {"caret-to-offset", "[face offset]"},
+    {"offset-to-caret", "[face offset]"},
+    {"textinfo", "[face line-info line]"},
+    {"rgb-to-hsv", "[rgb]"},
+    {"layout", "[spec]"},
+    {"stylize", "[spec]"},
+    {"sixth", "[value]"},
+    {"seventh", "[value]"},
+    {"eighth", "[value]"},
+    {"ninth", "[value]"},
+    {"tenth", "[value]"},
+    {"throw", "[value]"},
+    {"error", "[value]"},
+    {"complement", "[value]"},
+    {"as-string", "[value]"},
+    {"as-binary", "[value]"},
+    {"dehex", "[value]"},
+    {"arccosine", "[value]"},
+    {"arcsine", "[value]"},
+    {"arctangent", "[value]"},
+    {"entab", "[value]"},
+    {"detab", "[value]"},
+    {"script?", "[value]"},
+    {"input?", "[value]"},
+    {"connected?", "[value]"},
+    {"else", "[value]"},
+    {"compress", "[value]"},
+    {"decompress", "[value]"},
+    {"path", "[value]"},
+    {"protect", "[value]"},
+    {"unprotect", "[value]"},
+    {"free", "[value]"},
+    {"access-os", "[value]"},
+    {"browse", "[value]"},
+    {"do-browser", "[value]"},
+    {"minimum-of", "[series]"},
+    {"maximum-of", "[series]"},
+    {"join", "[block]"},
+    {"any", "[block]"},
+    {"all", "[block]"},
+    {"comment", "[block]"},
+    {"reform", "[block]"},
+    {"rejoin", "[block]"},
+    {"catch", "[block]"},
+    {"stats", "[]"},
+    {"recycle", "[]"},
+    {"list-env", "[]"},
+    {"construct", "[spec]"},
+    {"union", "[set1 set2]"},
+    {"intersect", "[set1 set2]"},
+    {"difference", "[set1 set2]"},
+    {"exclude", "[set1 set2]"},
+    {"bitset?", "[value]"},
+    {"help", "['word]"},
+    {"to-local-file", "[file]"},
+    {"to-plexa-file", "[file]"},
+    {"set-browser-path", "[path]"},
+    {"to", "[type spec]"},
+    {"bound?", "[word]"},
+    {"unset", "[word]"},
+    {"read-io", "[port buffer length]"},
+    {"write-io", "[port buffer length]"},
+    {"get-modes", "[port modes]"},
+    {"set-modes", "[port modes]"},
+    {"encloak", "[value key /with]"},
+    {"decloak", "[value key /with]"},
+    {"disarm", "[error]"},
+    {"unbind", "[words]"},
+    {"new-line", "[position value]"},
+    {"new-line?", "[position]"},
+    {"shift", "[value bits]"},
+    {"get-env", "[name]"},
+    {"set-env", "[name value]"},
+    {"checksum", "[value /method word /tcp]"},
+    {"case", "[block /all]"},
+    {"switch", "[value cases /default default-case]"},
+    {"use", "[vars body]"},
+    {"charset", "[chars]"},
+    {"parse", "[input rules /all /case]"},
+    {"infix", "[op 'function]"},
+    {"with", "[prototype spec]"},
+    {"alias", "[word value]"},
+    {"secure", "[value /none /allow /ask /throw]"},
+    {"trace", "[mode /function /all /value]"},
+    {"open", "[spec /new /read /write /seek /binary]"},
+    {"close", "[port]"},
+    {"update", "[file /only /binary]"},
+    {"query", "[target /mode]"},
+    {"launch", "[value /reboot /uninstall /link url /quit /secure-cmd /as-is /install]"},
+    {"run", "[file /as suffix]"},
+    {"create-link", "[file link]"},
+    {"collect", "[body /into output /only]"},
+    {"keep", "[value /only]"},
+    {"hsv-to-rgb", "[hsv]"},
+    {"words-of", "[value]"},
+    {"values-of", "[value]"},
+    {"body-of", "[value]"},
+    {"spec-of", "[value]"},
+    // Rows added after the language's own table: reading a console line.
+    {"read-input", "[/hide]"},
+};
+constexpr int kRowCount = sizeof(kNativeTable) / sizeof(kNativeTable[0]);
+static_assert(kRowCount == 330, "the native table has 329 language rows and one extension row");
+
+const char* const kInfixPairs[][2] = {
+    {"+", "add"},        {"-", "subtract"},   {"*", "multiply"},          {"/", "divide"},
+    {"**", "power"},     {"//", "remainder"}, {"=", "equal?"},            {"<>", "not-equal?"},
+    {"<", "lesser?"},    {">", "greater?"},   {"<=", "lesser-or-equal?"}, {">=", "greater-or-equal?"},
+    {"and", "and~"},     {"or", "or~"},       {"xor", "xor~"},
+};
+
+std::vector<NativeImpl>& implLists() {
+  static std::vector<NativeImpl> lists;
+  return lists;
+}
+
+std::unordered_map<std::string_view, int>& rowIndex() {
+  static std::unordered_map<std::string_view, int> index = [] {
+    std::unordered_map<std::string_view, int> m;
+    for (int i = kRowCount - 1; i >= 0; i--) m[kNativeTable[i].name] = i;  // first row wins
+    return m;
+  }();
+  return index;
+}
+
+std::vector<NativeFn>& rowImpls() {
+  static std::vector<NativeFn> impls = [] {
+    std::vector<NativeFn> v(kRowCount, nullptr);
+    for (const NativeImpl& impl : implLists())
+      for (int i = 0; i < kRowCount; i++)
+        if (std::strcmp(kNativeTable[i].name, impl.name) == 0) v[i] = impl.fn;
+    return v;
+  }();
+  return impls;
+}
+
+}  // namespace
+
+NativeListRegistrar::NativeListRegistrar(const NativeImpl* rows, size_t n) {
+  implLists().insert(implLists().end(), rows, rows + n);
+}
+
+int nativeTableSize() { return kRowCount; }
+const char* nativeRowName(int row) { return row >= 0 && row < kRowCount ? kNativeTable[row].name : nullptr; }
+
+int findNativeRow(const char* name) {
+  auto it = rowIndex().find(name);
+  return it == rowIndex().end() ? -1 : it->second;
+}
+
+NativeFn nativeRowImpl(int row) { return row >= 0 && row < kRowCount ? rowImpls()[row] : nullptr; }
+
+static FunctionRecord* newNativeRecord(const Value& spec) {
+  auto* f = gcNew<FunctionRecord>();
+  f->isNative = true;
+  f->nativeIndex = -1;
+  f->spec = spec;
+  parseSpec(f, spec);
+  return f;
+}
+
+FunctionRecord* makeNativeFromRow(int row) {
+  // The spec text scans to a one-value block holding the spec block.
+  Value scanned = text::scanText(kNativeTable[row].spec);
+  Value spec = scanned.u.series->length > 0 ? scanned.u.series->cells()[0] : makeBlock();
+  FunctionRecord* f = newNativeRecord(spec);
+  f->nativeIndex = row;
+  f->impl = nativeRowImpl(row);
+  f->name = intern(kNativeTable[row].name);
+  return f;
+}
+
+FunctionRecord* makeUnresolvedNative(const Value& spec) { return newNativeRecord(spec); }
+
+void resolveNativeName(FunctionRecord* f, Symbol* name) {
+  int row = findNativeRow(name->text);
+  f->name = name;
+  if (row < 0) return;
+  f->nativeIndex = row;
+  f->impl = nativeRowImpl(row);
+}
+
+void registerAllNatives() {
+  for (int i = 0; i < kRowCount; i++)
+    putEntry(gEval.global, intern(kNativeTable[i].name), makeFunctionValue(Type::Native, makeNativeFromRow(i)));
+}
+
+void registerInfixTable() {
+  for (const auto& pair : kInfixPairs) {
+    Value* v = findValue(gEval.global, intern(pair[1]));
+    if (!v) continue;
+    putEntry(gEval.global, intern(pair[0]), *v);
+    if (v->type == Type::Native) v->u.func->isInfix = true;
+  }
+}
+
+void reregisterNative(const char* name) {
+  int row = findNativeRow(name);
+  if (row < 0) return;
+  putEntry(gEval.global, intern(name), makeFunctionValue(Type::Native, makeNativeFromRow(row)));
+}
+
+}  // namespace eval

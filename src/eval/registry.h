@@ -1,0 +1,43 @@
+// The native registry: the table of built-in natives (name, spec text,
+// implementation), registration into the global context, the infix table
+// and re-registration after boot. Implementations come from per-file lists
+// declared with NATIVE_LIST, matched to table rows by name.
+#pragma once
+#include <cstddef>
+#include "eval/function.h"
+
+namespace eval {
+
+struct NativeImpl {
+  const char* name;
+  NativeFn fn;
+};
+
+// Adds a natives file's implementations; used through NATIVE_LIST.
+struct NativeListRegistrar {
+  NativeListRegistrar(const NativeImpl* rows, size_t n);
+};
+#define NATIVE_LIST_CAT2(a, b) a##b
+#define NATIVE_LIST_CAT(a, b) NATIVE_LIST_CAT2(a, b)
+#define NATIVE_LIST(array) \
+  static ::eval::NativeListRegistrar NATIVE_LIST_CAT(nativeListRegistrar_, __LINE__)(array, sizeof(array) / sizeof(array[0]))
+
+int nativeTableSize();
+const char* nativeRowName(int row);
+// First row whose name is byte-for-byte equal, or -1.
+int findNativeRow(const char* name);
+// The implementation of a row (a stub raising native-not-implemented when no
+// file provides one).
+NativeFn nativeRowImpl(int row);
+// A fresh native record for a row, with the table's spec.
+FunctionRecord* makeNativeFromRow(int row);
+// The `native`/`action` constructor: index -1, no name, the given spec.
+FunctionRecord* makeUnresolvedNative(const Value& spec);
+// Resolves an unresolved native by the spelling it is first assigned to.
+void resolveNativeName(FunctionRecord* f, Symbol* name);
+
+void registerAllNatives();   // every row into the global context
+void registerInfixTable();   // the fifteen operator pairs
+void reregisterNative(const char* name);
+
+}  // namespace eval

@@ -1,0 +1,76 @@
+// Error and exit natives: try, attempt, catch, throw, disarm, error, and the
+// exit-signal natives break, return and exit.
+#include "core/error.h"
+#include "eval/eval.h"
+#include "eval/registry.h"
+
+namespace natives {
+using namespace core;
+using eval::gEval;
+
+namespace {
+
+const Value& requireBlock(Value* args, const char* native) {
+  if (args[0].type != Type::Block && args[0].type != Type::Paren) raiseExpectArg(native, "block", "block!");
+  return args[0];
+}
+
+void nTry(Value& out, Value* args, int) {
+  const Value& block = requireBlock(args, "try");
+  if (!eval::guarded([&] { out = eval::doBlock(block); })) out = errorFromState(block);
+}
+
+void nAttempt(Value& out, Value* args, int) {
+  const Value& block = requireBlock(args, "attempt");
+  if (!eval::guarded([&] { out = eval::doBlock(block); })) out = makeNone();
+}
+
+void nCatch(Value& out, Value* args, int) {
+  const Value& block = requireBlock(args, "catch");
+  eval::SavedState saved;
+  gCatchDepth++;
+  try {
+    out = eval::doBlock(block);
+  } catch (const ThrowSignal&) {
+    saved.restore();
+    out = gThrown;
+    gThrown = makeNone();
+    return;
+  }
+  gCatchDepth--;
+}
+
+void nThrow(Value&, Value* args, int) {
+  if (gCatchDepth <= 0) raiseError("no-catch");
+  gThrown = args[0];
+  throw ThrowSignal{};
+}
+
+void nDisarm(Value& out, Value* args, int) { out = disarmError(args[0], gEval.global); }
+void nError(Value& out, Value*, int) { out = makeEmptyError(); }
+
+void nBreak(Value& out, Value*, int) {
+  gEval.exitSignal = eval::kExitBreak;
+  out = makeNone();
+}
+
+void nReturn(Value& out, Value* args, int) {
+  gEval.returnSlot = args[0];
+  gEval.exitSignal = eval::kExitReturn;
+  out = args[0];
+}
+
+void nExit(Value& out, Value*, int) {
+  gEval.returnSlot = makeNone();
+  gEval.exitSignal = eval::kExitReturn;
+  out = makeNone();
+}
+
+const eval::NativeImpl kErrorNatives[] = {
+    {"try", nTry},       {"attempt", nAttempt}, {"catch", nCatch}, {"throw", nThrow}, {"disarm", nDisarm},
+    {"error", nError},   {"break", nBreak},     {"return", nReturn}, {"exit", nExit},
+};
+NATIVE_LIST(kErrorNatives);
+
+}  // namespace
+}  // namespace natives
