@@ -103,7 +103,7 @@ Value gatherArgument(int8_t mode, const Value& block, int32_t& pos) {
 void fillRefinement(const FunctionRecord* f, const Refinement& r, Value* frame, const Value& block, int32_t& pos,
                     bool evaluated) {
   for (int a = 0; a < r.argCount; a++) {
-    int8_t mode = evaluated ? kArgEvaluated : f->refineArgs[r.firstArg + a].mode;
+    int8_t mode = evaluated ? (int8_t)kArgEvaluated : f->refineArgs[r.firstArg + a].mode;
     Value v = gatherArgument(mode, block, pos);
     frame[r.flagSlot + 1 + a] = v;
   }

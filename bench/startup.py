@@ -1,0 +1,2 @@
+# Start-up cost: an empty script.
+pass

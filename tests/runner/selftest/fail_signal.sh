@@ -1,0 +1,2 @@
+# Dies by a signal.
+kill -TERM $$
