@@ -1,0 +1,114 @@
+// Scripts in files: the script file loader, the script header fields of
+// system/script, and the `load` and `save` natives.
+#include "host/script_io.h"
+#include <cstdio>
+#include "core/context.h"
+#include "core/error.h"
+#include "core/series.h"
+#include "eval/eval.h"
+#include "eval/registry.h"
+#include "host/path_resolve.h"
+#include "text/mold.h"
+#include "text/scan.h"
+
+namespace host {
+using core::Type;
+using core::Value;
+
+Value loadScriptFile(const std::string& path, Value* header) {
+  std::string bytes;
+  if (!readFileBytes(path, bytes)) core::raiseError("cannot-open", path.c_str());
+  return text::scanText(bytes, header);
+}
+
+void setScriptHeader(const Value& header) {
+  if (header.type != Type::Block) return;
+  Value* system = eval::globalValue("system");
+  if (!system || system->type != Type::Object) return;
+  Value* script = core::findValue(system->u.context, core::intern("script"));
+  if (!script || script->type != Type::Object) return;
+  Value title = core::makeString("Untitled");
+  const core::Symbol* titleName = core::intern("title")->canon;
+  const Value* cell = core::blockAt(header);
+  for (int32_t i = 0, n = core::seriesRemaining(header); i < n; i++) {
+    if (cell[i].type != Type::SetWord || cell[i].u.word.sym->canon != titleName) continue;
+    Type t = i + 1 < n ? cell[i + 1].type : Type::None;
+    if (t == Type::String || t == Type::File || t == Type::Url) title = cell[i + 1];
+    break;
+  }
+  core::putEntry(script->u.context, "header", header);
+  core::putEntry(script->u.context, "title", title);
+}
+
+namespace {
+
+// A scanned text that holds exactly one value loads as that value.
+Value unwrapSingle(const Value& block) {
+  return block.u.series->length == 1 ? block.u.series->cells()[0] : block;
+}
+
+// load source: a string! or binary! is scanned (header dropped), a file! is
+// loaded as a script or, named as a directory, listed; other values come
+// back unchanged. Images, sounds, libraries and URLs are served by their own
+// layers when present; without them a binary is scanned as text and a URL
+// gives none.
+void nLoad(Value& out, Value* args, int) {
+  const Value& source = args[0];
+  switch (source.type) {
+    case Type::String:
+      out = unwrapSingle(text::scanText(core::textOf(source)));
+      break;
+    case Type::Binary:
+      out = unwrapSingle(text::scanText(source.u.series->view()));
+      break;
+    case Type::Url:
+      out = core::makeNone();
+      break;
+    case Type::File: {
+      std::string path = resolveLocalPath(source);
+      out = isDirectory(path) ? readDirectory(path) : unwrapSingle(loadScriptFile(path, nullptr));
+      break;
+    }
+    default:
+      out = source;
+  }
+}
+
+// The text save writes: a string's characters as they are, a block's values
+// molded and separated by single spaces (no brackets), or the mold text of
+// any other value.
+Value savedText(const Value& v) {
+  if (v.type == Type::String) return v;
+  if (v.type != Type::Block) return text::moldToString(v, text::MoldMode::Mold);
+  core::Series* out = core::createSeries(core::ElemKind::Text, 64);
+  const Value* cell = core::blockAt(v);
+  for (int32_t i = 0, n = core::seriesRemaining(v); i < n; i++) {
+    if (i) core::appendByte(out, ' ');
+    text::writeValue(out, cell[i], text::MoldMode::Mold);
+  }
+  return core::makeSeriesValue(Type::String, out);
+}
+
+// save where value: writes the file named by where's text as given (not
+// resolved against the script's directory); the result is where. A file that
+// cannot be created is skipped without a word.
+void nSave(Value& out, Value* args, int) {
+  out = args[0];
+  if (!core::isAnyString(args[0].type)) return;
+  std::string name(core::textOf(args[0]));
+  Value saved = savedText(args[1]);
+  std::FILE* f = std::fopen(name.c_str(), "wb");
+  if (!f) return;
+  std::string_view data = core::textOf(saved);
+  std::fwrite(data.data(), 1, data.size(), f);
+  std::fclose(f);
+}
+
+const eval::NativeImpl kScriptNatives[] = {
+    {"load", nLoad},
+    {"save", nSave},
+};
+NATIVE_LIST(kScriptNatives);
+
+}  // namespace
+}  // namespace host

@@ -1,0 +1,21 @@
+// Scripts in files: reading a script file with its header, publishing the
+// header in system/script, and the `load` and `save` natives.
+#pragma once
+#include <string>
+#include "core/value.h"
+
+namespace host {
+
+// Reads the file at path (used exactly as given) and scans it. When header is
+// given it receives the header block, or none when the text has no header;
+// either way the header is not part of the result. Raises cannot-open with
+// the path when the file cannot be read.
+core::Value loadScriptFile(const std::string& path, core::Value* header);
+
+// For a header block: system/script/header becomes the block itself and
+// system/script/title the value after its first `title:` when that is a
+// string!, file! or url!, else "Untitled". Anything but a block changes
+// nothing.
+void setScriptHeader(const core::Value& header);
+
+}  // namespace host
