@@ -7,7 +7,8 @@
 namespace natives {
 using core::Value;
 
-// equal?: loose equality (case-insensitive text, numbers across types...).
+// equal?: numbers across integer!/decimal! by value, text byte for byte
+// (case counts), words by spelling ignoring case.
 bool valuesEqual(const Value& a, const Value& b);
 // strict-equal?: same datatype and exactly equal content.
 bool valuesStrictEqual(const Value& a, const Value& b);
@@ -15,6 +16,6 @@ bool valuesStrictEqual(const Value& a, const Value& b);
 bool valuesSame(const Value& a, const Value& b);
 // Three-way ordering used by lesser?/greater? and sort: <0, 0, >0.
 // `caseSensitive` selects case-sensitive text comparison.
-int compareValues(const Value& a, const Value& b, bool caseSensitive = false);
+int compareValues(const Value& a, const Value& b, bool caseSensitive = true);
 
 }  // namespace natives

@@ -448,6 +448,14 @@ Value scanAtom(Scanner& s) {
       if (s.at(1) == '4' && s.at(2) == '#') return readBase64Binary(s);
       break;
   }
+  if (c == '-' && s.at(1) == '$') {  // negative money as it is molded: -$1.50
+    const char* q = s.p + 1;
+    if (scanMoney(q, s.end, v)) {
+      v.u.i = -v.u.i;
+      s.p = q;
+      return v;
+    }
+  }
   if (isLetter(c)) return readLetterToken(s);
   if (isDigit(c) || c == '+' || c == '-' || (c == '.' && isDigit(s.at(1))))
     if (scanNumber(s.p, s.end, v)) return v;

@@ -217,7 +217,7 @@ TEST(Scan, Numbers) {
       {"- + -- -x . .a", "word:- word:+ word:-- word:-x word:. word:.a"},
       {"3x4.5 3x-4.5 -2x3 1.5x2 0x10 3X4", "pair:3x5 pair:3x-5 pair:-2x3 dec:1.5 word:x2 pair:0x10 pair:3x4"},
       {"3x 3x-", "int:3 word:x int:3 word:x-"},
-      {"$1.23456 $-2 -$2 $ $x $1.5e2 $0.00005", "money:12346 money:-20000 word:-$2 word:$ word:$x money:1500000 money:1"},
+      {"$1.23456 $-2 -$2 $ $x $1.5e2 $0.00005", "money:12346 money:-20000 money:-20000 word:$ word:$x money:1500000 money:1"},
       {"$1.00005 $1.00004999", "money:10001 money:10000"},
   });
 }

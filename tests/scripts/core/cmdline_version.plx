@@ -1,0 +1,3 @@
+; no-file
+; args: --version
+; expect: PLEXA/View 2.7.8.3.1 (deda9-2026-11-10)

@@ -1,0 +1,15 @@
+; no-file
+; The console: prompt, result lines, errors and break at the prompt.
+; stdin: 1 + 2
+; stdin: none
+; stdin: print "x"
+; stdin:
+; stdin: break
+; stdin: undefined-word
+; stdin: 3
+; expect: >> == 3
+; expect: >> >> x
+; expect: >> >> >> >> == 3
+; expect: >> 
+; expect-stderr: ** not-defined 'undefined-word' idx=1 len=1 root?=0 near: undefined-word
+; expect-stderr: ** Script error: not-defined undefined-word 
