@@ -8,6 +8,19 @@ namespace core {
 namespace {
 constexpr int32_t kHashFrom = 12;  // contexts up to this size scan linearly
 
+// Chain lookups cached by (starting context, canonical symbol). The epoch
+// changes whenever any context changes shape; entries of older epochs miss.
+constexpr size_t kChainCacheSize = 4096;
+struct ChainCacheEntry {
+  const Context* start;
+  const Symbol* key;
+  uint64_t epoch;
+  Value* cell;
+};
+ChainCacheEntry gChainCache[kChainCacheSize];
+uint64_t gShapeEpoch = 1;
+inline void shapeChanged() { gShapeEpoch++; }
+
 inline uint32_t hashOf(const Symbol* s) {
   uintptr_t p = reinterpret_cast<uintptr_t>(s);
   return (uint32_t)((p >> 4) * 2654435761u);
@@ -34,6 +47,7 @@ void rebuildHash(Context* c) {
 }  // namespace
 
 Context* newContext(Context* parent, int32_t capacity) {
+  shapeChanged();
   Context* c = gcNew<Context>();
   c->capacity = capacity < 1 ? 1 : capacity;
   c->names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)c->capacity));
@@ -58,6 +72,7 @@ int32_t findSlot(const Context* c, const Symbol* sym) {
 }
 
 int32_t appendEntry(Context* c, Symbol* sym, const Value& v) {
+  shapeChanged();
   if (!c->hasDuplicates && findSlot(c, sym) >= 0) c->hasDuplicates = true;
   if (c->count >= c->capacity) {
     int32_t cap = c->capacity * 2;
@@ -86,6 +101,7 @@ int32_t putEntry(Context* c, Symbol* sym, const Value& v) {
 
 void truncateContext(Context* c, int32_t n) {
   if (n >= c->count) return;
+  shapeChanged();
   std::memset(c->values + n, 0, sizeof(Value) * (size_t)(c->count - n));
   c->count = n;
   if (c->hash) rebuildHash(c);
@@ -97,6 +113,16 @@ Value* findInChain(Context* c, const Symbol* sym) {
     if (i >= 0) return &c->values[i];
   }
   return nullptr;
+}
+
+Value* findInChainCached(Context* c, const Symbol* sym) {
+  const Symbol* key = sym->canon;
+  uintptr_t h = (reinterpret_cast<uintptr_t>(c) >> 4) ^ (reinterpret_cast<uintptr_t>(key) >> 3) * 40503u;
+  ChainCacheEntry& e = gChainCache[h & (kChainCacheSize - 1)];
+  if (e.epoch == gShapeEpoch && e.start == c && e.key == key) return e.cell;
+  Value* cell = findInChain(c, sym);
+  e = ChainCacheEntry{c, key, gShapeEpoch, cell};
+  return cell;
 }
 
 }  // namespace core

@@ -40,5 +40,9 @@ inline int32_t putEntry(Context* c, std::string_view name, const Value& v) { ret
 void truncateContext(Context* c, int32_t n);
 // Searches c, then its parents; null when nothing has the name.
 Value* findInChain(Context* c, const Symbol* sym);
+// The same search through a small cache of recent answers. Any change to the
+// shape of any context (a new context, an appended or dropped entry) empties
+// the cache, so a cached answer is always the one a fresh search would give.
+Value* findInChainCached(Context* c, const Symbol* sym);
 
 }  // namespace core

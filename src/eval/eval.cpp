@@ -61,7 +61,7 @@ void errorTraceHook() {
 // cell when the word's binding context itself has the entry.
 inline Value* resolveCached(Value& word) {
   Context* c = word.u.word.binding;
-  if (!c) return findInChain(gEval.current, word.u.word.sym);
+  if (!c) return findInChainCached(gEval.current, word.u.word.sym);
   int32_t hint = word.index;
   if (hint >= 0 && hint < c->count && !c->hasDuplicates && c->names[hint]->canon == word.u.word.sym->canon)
     return &c->values[hint];
@@ -343,7 +343,7 @@ Value evalExpression(const Value& block, int32_t& pos) {
   while (pos < s->length) {
     const Value& next = s->cells()[pos];
     if (next.type != Type::Word) break;
-    Value* op = findInChain(gEval.current, next.u.word.sym);
+    Value* op = findInChainCached(gEval.current, next.u.word.sym);
     if (!op || op->type != Type::Native || !op->u.func->isInfix) break;
     Value fn = *op;
     pos++;
