@@ -32,23 +32,33 @@ void bindSpec(const Value& block, Context* ctx) {
   }
 }
 
-Value copyEntryValue(const Value& v, Context* oldObject, Context* newObject) {
+// Strings, binaries, blocks and parens are copied at every level of nesting.
+Value deepCopyData(const Value& v) {
   switch (v.type) {
     case Type::String:
     case Type::Binary: {
-      Series* s = copySeriesPart(v.u.series, 0, v.u.series->length);
       Value out = v;
-      out.u.series = s;
+      out.u.series = copySeriesPart(v.u.series, 0, v.u.series->length);
       return out;
     }
     case Type::Block:
-    case Type::Paren:
-      return deepCopyBlock(v);
-    case Type::Function:
-      return makeFunctionValue(Type::Function, cloneFunctionForObject(v.u.func, oldObject, newObject));
+    case Type::Paren: {
+      Value out = v;
+      out.u.series = copySeriesPart(v.u.series, 0, v.u.series->length);
+      Series* s = out.u.series;
+      DepthGuard guard;
+      for (int32_t i = 0; i < s->length; i++) s->cells()[i] = deepCopyData(s->cells()[i]);
+      return out;
+    }
     default:
       return v;
   }
+}
+
+Value copyEntryValue(const Value& v, Context* oldObject, Context* newObject) {
+  if (v.type == Type::Function)
+    return makeFunctionValue(Type::Function, cloneFunctionForObject(v.u.func, oldObject, newObject));
+  return deepCopyData(v);
 }
 
 }  // namespace

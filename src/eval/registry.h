@@ -26,8 +26,8 @@ int nativeTableSize();
 const char* nativeRowName(int row);
 // First row whose name is byte-for-byte equal, or -1.
 int findNativeRow(const char* name);
-// The implementation of a row (a stub raising native-not-implemented when no
-// file provides one).
+// The implementation of a row, or null when no file provides one (calling
+// such a native raises native-not-implemented).
 NativeFn nativeRowImpl(int row);
 // A fresh native record for a row, with the table's spec.
 FunctionRecord* makeNativeFromRow(int row);

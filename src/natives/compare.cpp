@@ -74,8 +74,15 @@ bool sameTypeEqual(const Value& a, const Value& b, bool strict) {
     case Type::Email:
     case Type::Issue:
     case Type::Tag: return core::textOf(a) == core::textOf(b);
+    // Paths compare by their elements like blocks, and bitsets by their bits:
+    // two separately written `a/b` paths are equal.
     case Type::Block:
-    case Type::Paren: return blocksEqual(a, b, strict);
+    case Type::Paren:
+    case Type::Path:
+    case Type::SetPath:
+    case Type::GetPath:
+    case Type::LitPath: return blocksEqual(a, b, strict);
+    case Type::Bitset: return a.u.series->view() == b.u.series->view();
     case Type::Word:
     case Type::SetWord:
     case Type::GetWord:
