@@ -99,6 +99,17 @@ Value errorFromState(const Value& nearBlock) {
   return makeErrorValue(e);
 }
 
+Value makeUserError(const char* message) {
+  auto* e = gcNew<ErrorRecord>();
+  e->code = 800;
+  e->type = "user";
+  e->id = "message";
+  e->message = gcStrdup(message);
+  e->args[0] = e->message;
+  e->kinds[0] = kArgString;
+  return makeErrorValue(e);
+}
+
 Value makeEmptyError() { return makeErrorValue(gcNew<ErrorRecord>()); }
 
 static Value typesBlock(const char* text) {

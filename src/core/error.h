@@ -17,6 +17,7 @@ struct ErrorRecord {
   const char* args[3];
   int32_t kinds[3];    // 0 none, 1 lit-word, 2 string, 3 datatype block, 4 word
   Value near;          // the block given to `try`, or none
+  const char* message; // text given by `make error!`, or null
 };
 enum ArgKind { kArgNone = 0, kArgLitWord = 1, kArgString = 2, kArgTypes = 3, kArgWord = 4 };
 
@@ -43,6 +44,9 @@ extern void (*gRaiseHook)();
 // Prints "** Script error: id arg1 arg2" for the current error state.
 void printScriptError();
 
+// A user error made by `make error! text`: code 800, type user, id message,
+// the text as its message and first argument.
+Value makeUserError(const char* message);
 // Builds the error! value `try` returns from the current error state.
 Value errorFromState(const Value& nearBlock);
 // The error! value of the `error` native: every field zero.

@@ -38,7 +38,10 @@ void writeNeighbours(const Series* s, int32_t idx) {
 }
 
 void errorTraceHook() {
-  if (!gDiag.errorTrace || !gTrace.series || gTrace.series->length < 1) return;
+  static bool tracing = false;  // molding a neighbour may itself raise
+  if (tracing || !gDiag.errorTrace || !gTrace.series || gTrace.series->length < 1) return;
+  tracing = true;
+  struct Reset { ~Reset() { tracing = false; } } reset;
   const ErrorState& e = gErrorState;
   std::fflush(stdout);
   std::fprintf(stderr, "** error '%s %s %s' near:", e.id ? e.id : "", e.arg1 ? e.arg1 : "", e.arg2 ? e.arg2 : "");

@@ -10,6 +10,7 @@
 #include "eval/registry.h"
 #include "natives/convert.h"
 #include "natives/series.h"
+#include "text/mold.h"
 
 namespace natives {
 using core::ElemKind;
@@ -103,6 +104,9 @@ Value makeOfType(int code, Value* args, int count) {
       if (!dateFromBlock(spec, out)) core::raiseError("invalid-arg", "date");
       return out;
     }
+    case Type::Error:
+      if (spec.type == Type::Error) return spec;
+      return core::makeUserError(text::formText(spec).c_str());
     case Type::Image: raiseUnavailable("image!");
     case Type::Bitset: return makeBitsetFrom(spec);
     case Type::Routine:

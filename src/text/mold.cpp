@@ -345,12 +345,14 @@ void writePath(Series* out, const Value& v) {
   put(out, ']');
 }
 
-// The message of an error: its id and argument texts separated by spaces,
-// quoted as a string so the text reads back; nothing for the all-zero error.
+// The message of an error: the text it was made with, or its id and argument
+// texts separated by spaces, quoted as a string so the text reads back; nothing for the all-zero error.
 void writeError(Series* out, const Value& v) {
   const core::ErrorRecord* e = v.u.error;
   put(out, "make error! \"");
-  if (e && e->id) {
+  if (e && e->message) {
+    putEscaped(out, e->message, true);
+  } else if (e && e->id) {
     putEscaped(out, e->id, true);
     for (const char* arg : e->args) {
       if (!arg) continue;

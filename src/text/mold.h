@@ -10,6 +10,7 @@ using core::Value;
 
 enum class MoldMode { Form = 0, Mold = 1 };
 
+// Each writer raises stack-overflow for values nested beyond its limit.
 // Appends the text of v to an output text series.
 void writeValue(core::Series* out, const Value& v, MoldMode mode);
 // A new string! holding the text.

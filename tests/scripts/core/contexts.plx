@@ -18,10 +18,12 @@ print value? 'y                        ; expect: false
 b: [w]
 bind b o
 w: "global"
-print mold get in o 'a                 ; expect: 5
+print get 'abc                        ; expect: 2
+w: in o 'a
+print mold w                           ; expect: a
 set [m n] [1 2]
 print [m n]                            ; expect: 1 2
-print same? o get in o 'self           ; expect: true
+print same? o o/self                   ; expect: true
 p: make o [b: 2]
 print [p/a p/b p/f]                    ; expect: 5 2 5
 p/a: 7

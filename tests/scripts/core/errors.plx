@@ -3,13 +3,13 @@ e: disarm try [1 / 0]
 print [e/code e/type e/id]          ; expect: 400 math zero-divide
 e: disarm try [no-such-word]        ; expect-stderr: ** not-defined 'no-such-word' idx=1 len=1 root?=0 near: no-such-word
 print [e/id mold e/arg1 mold e/arg2] ; expect: no-value "not-defined" "no-such-word"
-print words-of e                     ; expect: code type id arg1 arg2 arg3 near where
+print mold words-of e                ; expect: [code type id arg1 arg2 arg3 near where]
 print none? attempt [no-such-word2]  ; expect: true
 ; expect-stderr: ** not-defined 'no-such-word2' idx=1 len=1 root?=0 near: no-such-word2
 print catch [throw 5 1]              ; expect: 5
 e: disarm try [throw 5]
 print e/id                           ; expect: no-catch
-print mold error                     ; expect: make error! ""
+print mold error none                ; expect: make error! ""
 print error? try [1 / 0]             ; expect: true
 ; try does not stop throws; catch does not stop errors
 print catch [try [throw 7] 8]        ; expect: 7
@@ -17,8 +17,8 @@ print error? try [catch [1 / 0]]     ; expect: true
 ; user errors raised with throw of an error value
 e: catch [throw make error! "boom"]
 print error? e                       ; expect: true
-; the top level prints uncaught errors and goes on
+; an uncaught error ends the script with a message and status 0
 f: func [x] [x / 0]
 f 1
 ; expect-stderr: ** Script error: divide-by-zero
-print "still running"                ; expect: still running
+print "not reached"

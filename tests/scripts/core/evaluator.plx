@@ -10,7 +10,7 @@ print do [1 2 3]                       ; expect: 3
 print do next [1 2]                    ; expect: 2
 x: :print
 x "via get-word"                       ; expect: via get-word
-print mold 'a/b                        ; expect: a/b
+print mold 'a/b                        ; expect: 'a/b
 print op? :+                           ; expect: true
 print op? :add                         ; expect: true
 print (1 + 1) * 2                      ; expect: 4

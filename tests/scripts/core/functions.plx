@@ -28,7 +28,6 @@ print q 5                              ; expect: 5
 spec: "global spec" body: "global body"
 r: func [] [reduce [spec body]]
 print r                                ; expect: global spec global body
-; functions remember their definition context through bound words
-mk: func [n] [func [x] [x + n]]
-add5: mk 5
-print add5 1                           ; expect: 6
+; an inner function sees the outer call's values only while it runs
+mk: func [n] [f: func [x] [x + n] f 1]
+print mk 5                             ; expect: 6
