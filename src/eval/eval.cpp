@@ -27,8 +27,6 @@ struct TraceBlock {
   int32_t pos = 0;
 } gTrace;
 
-int gRowDo = -2, gRowMake = -2;
-
 void writeNeighbours(const Series* s, int32_t idx) {
   int32_t from = idx - 6 < 0 ? 0 : idx - 6;
   for (int32_t i = from; i < s->length && i <= idx + 5; i++) {
@@ -76,9 +74,14 @@ inline Value* resolveCached(Value& word) {
   return c->parent ? findInChain(c->parent, word.u.word.sym) : nullptr;
 }
 
-bool isSpecialRow(const FunctionRecord* f, int& row, const char* name) {
-  if (row == -2) row = findNativeRow(name);
-  return f->isNative && f->nativeIndex == row;
+// Rows whose calls gather their arguments specially.
+struct SpecialRows {
+  int doRow = findNativeRow("do");
+  int makeRow = findNativeRow("make");
+};
+const SpecialRows& specialRows() {
+  static const SpecialRows rows;
+  return rows;
 }
 
 // One argument by its mode.
@@ -196,47 +199,80 @@ Value callFunction(const Value& fn, Value* frame, int count) {
   return out;
 }
 
+namespace {
+
+// `do` evaluates one expression and calls a function it yields with
+// arguments from the same block.
+Value gatherDo(const Value& fn, const Value& block, int32_t& pos) {
+  Value v = evalExpression(block, pos);
+  if (v.type == Type::Function || v.type == Type::Native) return callWithGathering(v, block, pos);
+  return callFunction(fn, &v, 1);
+}
+
+// `make` takes two arguments, or three or four for functions, routines and
+// structs.
+Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
+  Value frame[4] = {makeNone(), makeNone(), makeNone(), makeNone()};
+  frame[0] = evalExpression(block, pos);
+  int count = 2;
+  Series* s = block.u.series;
+  if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Function) {
+    frame[1] = evalExpression(block, pos);
+    frame[2] = evalExpression(block, pos);
+    count = 3;
+    if (pos < s->length) {
+      const Value& next = s->cells()[pos];
+      if (next.type == Type::Paren ||
+          (next.type == Type::Word && next.u.word.sym->canon == intern("make")->canon)) {
+        frame[3] = evalExpression(block, pos);
+        count = 4;
+      }
+    }
+  } else if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Routine) {
+    for (int i = 1; i <= 3; i++) frame[i] = evalExpression(block, pos);
+    count = 4;
+  } else if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Struct) {
+    frame[1] = evalExpression(block, pos);
+    if (pos < s->length) frame[2] = evalExpression(block, pos);
+    count = 3;
+  } else {
+    frame[1] = evalExpression(block, pos);
+  }
+  return callFunction(fn, frame, count);
+}
+
+// A set-word: evaluates the next expression, names unnamed functions and
+// natives after the word, and stores the value by the set-word rule.
+[[gnu::noinline]] Value evalSetWord(const Value& cell, const Value& block, int32_t& pos) {
+  Value word = cell;
+  Value v = evalExpression(block, pos);
+  if (gDiag.setTrace) {
+    std::string_view sp = word.u.word.sym->view();
+    if (sp == "facet-words" || sp == "lyt-words" || sp == "track")
+      std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", word.u.word.sym->text,
+                   (void*)word.u.word.binding, (void*)gEval.current, (void*)gEval.global);
+  }
+  if (v.type == Type::Native && v.u.func->nativeIndex == -1) resolveNativeName(v.u.func, word.u.word.sym);
+  else if (v.type == Type::Function && !v.u.func->name) v.u.func->name = word.u.word.sym;
+  assignSetWord(word, v);
+  return v;
+}
+
+}  // namespace
+
 Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   DepthGuard guard;
   FunctionRecord* f = fn.u.func;
   int pendingCount = gEval.pendingCount;
   Symbol* pending[32];
-  std::memcpy(pending, gEval.pending, sizeof(Symbol*) * (size_t)pendingCount);
-  gEval.pendingCount = 0;
-
-  if (isSpecialRow(f, gRowDo, "do")) {
-    Value v = evalExpression(block, pos);
-    if (v.type == Type::Function || v.type == Type::Native) return callWithGathering(v, block, pos);
-    return callFunction(fn, &v, 1);
+  if (pendingCount) {
+    std::memcpy(pending, gEval.pending, sizeof(Symbol*) * (size_t)pendingCount);
+    gEval.pendingCount = 0;
   }
-  if (isSpecialRow(f, gRowMake, "make")) {
-    Value frame[4] = {makeNone(), makeNone(), makeNone(), makeNone()};
-    frame[0] = evalExpression(block, pos);
-    int count = 2;
-    Series* s = block.u.series;
-    if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Function) {
-      frame[1] = evalExpression(block, pos);
-      frame[2] = evalExpression(block, pos);
-      count = 3;
-      if (pos < s->length) {
-        const Value& next = s->cells()[pos];
-        if (next.type == Type::Paren ||
-            (next.type == Type::Word && next.u.word.sym->canon == intern("make")->canon)) {
-          frame[3] = evalExpression(block, pos);
-          count = 4;
-        }
-      }
-    } else if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Routine) {
-      for (int i = 1; i <= 3; i++) frame[i] = evalExpression(block, pos);
-      count = 4;
-    } else if (frame[0].type == Type::Datatype && frame[0].u.code == (int)Type::Struct) {
-      frame[1] = evalExpression(block, pos);
-      if (pos < s->length) frame[2] = evalExpression(block, pos);
-      count = 3;
-    } else {
-      frame[1] = evalExpression(block, pos);
-    }
-    return callFunction(fn, frame, count);
+  if (f->isNative && f->nativeIndex >= 0) {
+    const SpecialRows& rows = specialRows();
+    if (f->nativeIndex == rows.doRow) return gatherDo(fn, block, pos);
+    if (f->nativeIndex == rows.makeRow) return gatherMake(fn, block, pos);
   }
 
   int total = f->frameSize;
@@ -294,20 +330,8 @@ Value evalNext(const Value& block, int32_t& pos) {
       }
       return *found;
     }
-    case Type::SetWord: {
-      Value word = *cell;
-      Value v = evalExpression(block, pos);
-      if (gDiag.setTrace) {
-        std::string_view sp = word.u.word.sym->view();
-        if (sp == "facet-words" || sp == "lyt-words" || sp == "track")
-          std::fprintf(stderr, "SET %s wc=%p Current=%p Root=%p\n", word.u.word.sym->text,
-                       (void*)word.u.word.binding, (void*)gEval.current, (void*)gEval.global);
-      }
-      if (v.type == Type::Native && v.u.func->nativeIndex == -1) resolveNativeName(v.u.func, word.u.word.sym);
-      else if (v.type == Type::Function && !v.u.func->name) v.u.func->name = word.u.word.sym;
-      assignSetWord(word, v);
-      return v;
-    }
+    case Type::SetWord:
+      return evalSetWord(*cell, block, pos);
     case Type::GetWord: {
       Value* found = resolveCached(*cell);
       if (!found) raiseError("not-defined", cell->u.word.sym->text);

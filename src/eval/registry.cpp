@@ -381,10 +381,14 @@ std::unordered_map<std::string_view, int>& rowIndex() {
 
 std::vector<NativeFn>& rowImpls() {
   static std::vector<NativeFn> impls = [] {
+    // Every row of a name (`bitset?` has two) takes that name's implementation.
+    std::unordered_map<std::string_view, NativeFn> byName;
+    for (const NativeImpl& impl : implLists()) byName[impl.name] = impl.fn;
     std::vector<NativeFn> v(kRowCount, nullptr);
-    for (const NativeImpl& impl : implLists())
-      for (int i = 0; i < kRowCount; i++)
-        if (std::strcmp(kNativeTable[i].name, impl.name) == 0) v[i] = impl.fn;
+    for (int i = 0; i < kRowCount; i++) {
+      auto it = byName.find(kNativeTable[i].name);
+      if (it != byName.end()) v[i] = it->second;
+    }
     return v;
   }();
   return impls;
