@@ -327,7 +327,12 @@ void setDateField(Value& d, const Value& sel, const Value& v) {
       default:
         raiseError("invalid-arg", "time");
     }
-    d.u.date.nanosOfDay = nanos;
+    // Whole days outside 0..24 hours carry into the day number, so a
+    // negative or long time still gives a real time of day.
+    constexpr int64_t kNanosPerDay = 86400 * kNanosPerSecond;
+    int64_t days = nanos / kNanosPerDay - (nanos % kNanosPerDay < 0 ? 1 : 0);
+    d.u.date.day += days;
+    d.u.date.nanosOfDay = nanos - days * kNanosPerDay;
     d.flags |= kDateHasTime;
   } else {
     raiseError("no-field", spellingOf(sel));
