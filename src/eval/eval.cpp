@@ -414,9 +414,13 @@ Value reduceBlock(const Value& v) {
 int refinementSlot(const char* spelling) {
   const FunctionRecord* f = gEval.runningNative;
   if (!f) return -1;
-  Symbol* want = intern(spelling)->canon;
-  for (int r = 0; r < f->refineCount; r++)
-    if (f->refines[r].name->canon == want) return f->refines[r].flagSlot;
+  // Compared against the lower-cased names: natives ask in lower case, and
+  // this keeps the lookup free of interning on every call.
+  size_t n = std::strlen(spelling);
+  for (int r = 0; r < f->refineCount; r++) {
+    const Symbol* name = f->refines[r].name->canon;
+    if (name->length == n && std::memcmp(name->text, spelling, n) == 0) return f->refines[r].flagSlot;
+  }
   return -1;
 }
 

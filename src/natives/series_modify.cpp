@@ -130,6 +130,21 @@ std::string bytesToInsert(const Value& value) {
   }
 }
 
+// The bytes inserted into a text or binary series. Text values whose formed
+// text is their own characters are read in place; others are formed into
+// `formed`, which the result then views.
+std::string_view insertedBytes(Type seriesType, const Value& value, std::string& formed) {
+  if (seriesType == Type::Binary) return formed = bytesToInsert(value);
+  switch (value.type) {
+    case Type::String:
+    case Type::File:
+    case Type::Url:
+    case Type::Email:
+    case Type::Issue: return core::textOf(value);
+    default: return formed = textToInsert(value);
+  }
+}
+
 bool isInsertText(Type t) { return t == Type::String || t == Type::File || t == Type::Url || t == Type::Email; }
 
 Value at(const Value& s, int64_t pos) {
@@ -171,8 +186,9 @@ void nInsert(Value& out, Value* args, int count) {
     out = at(series, p + src.count * k);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
     int32_t p = core::seriesPos(series);
-    std::string bytes = series.type == Type::Binary ? bytesToInsert(value) : textToInsert(value);
-    if ((int64_t)bytes.size() > limit) bytes.resize((size_t)limit);
+    std::string formed;
+    std::string_view bytes = insertedBytes(series.type, value, formed);
+    if ((int64_t)bytes.size() > limit) bytes = bytes.substr(0, (size_t)limit);
     spliceRepeated(series.u.series, p, 0, bytes.data(), (int64_t)bytes.size(), k);
     if (series.type != Type::Binary) out = at(series, p + (int64_t)bytes.size() * k);
   }
@@ -188,9 +204,11 @@ void nAppend(Value& out, Value* args, int) {
     CellSource src(value, false, INT64_MAX, s);
     spliceRepeated(s, s->length, 0, src.cells, src.count, 1);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
-    Series* s = series.u.series;
-    std::string bytes = series.type == Type::Binary ? bytesToInsert(value) : text::formText(value);
-    core::appendBytes(s, bytes.data(), bytes.size());
+    std::string formed;
+    std::string_view bytes = series.type == Type::Binary || value.type != Type::Block
+                                 ? insertedBytes(series.type, value, formed)
+                                 : std::string_view(formed = text::formText(value));
+    core::appendBytes(series.u.series, bytes.data(), bytes.size());
   }
 }
 
