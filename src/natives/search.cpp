@@ -416,7 +416,10 @@ NATIVE_LIST(kSearchNatives);
 }  // namespace
 
 bool findEqual(const Value& candidate, const Value& sought, bool caseSensitive) {
-  if (sought.type == Type::Datatype) return (int32_t)candidate.type == sought.u.code;
+  // A datatype finds values of its type, and also the same datatype itself.
+  if (sought.type == Type::Datatype)
+    return (int32_t)candidate.type == sought.u.code ||
+           (candidate.type == Type::Datatype && candidate.u.code == sought.u.code);
   if (!caseSensitive && candidate.type == sought.type) {
     if (sought.type == Type::Char) return lowerByte(candidate.u.bytes[0]) == lowerByte(sought.u.bytes[0]);
     if (sought.type == Type::String) {
