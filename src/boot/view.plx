@@ -1,0 +1,187 @@
+PLEXA [
+    title: "View and LYT"
+    name: view
+    purpose: "The system/view object, the View natives and the window functions."
+]
+
+system/view: make object! [
+    screen-face: make face [
+        text: "Screen"
+        color: none
+        size: 1024x768
+        pane: copy []
+    ]
+    focal-face: none
+    caret: none
+    highlight-start: none
+    highlight-end: none
+    pop-face: none
+    line-info: make object! [
+        start: none
+        num-chars: none
+        offset: none
+        size: none
+    ]
+    popface-feel: make feel [
+        pop-detect: func [face event] [event]
+    ]
+]
+
+show: native [
+    "Displays a face, or updates its window, and those in its pane."
+    face [object! block!] "The face, or a block of faces"
+]
+
+hide: native [
+    "Hides a face (returns it; faces are hidden by removing them from their pane)."
+    face [object! block!] "The face"
+    /show "Accepted for compatibility"
+]
+
+size-text: native [
+    "Returns the size of the text of a face in pixels."
+    face [object!] "The face"
+]
+
+textinfo: native [
+    "Fills a line-info object with the start, length, offset and size of a line of a face's text."
+    face [object!] "The face"
+    line-info [object!] "The object to fill (see system/view/line-info)"
+    line [integer! string!] "The line number (from 1), or a position in the text"
+]
+
+caret-to-offset: native [
+    "Returns the pixel offset of a character position in a face's text."
+    face [object!] "The face"
+    offset [any-string!] "The position in the text"
+]
+
+offset-to-caret: native [
+    "Returns the position in a face's text at a pixel offset."
+    face [object!] "The face"
+    offset [pair!] "The pixel offset"
+]
+
+init-view-system: native [
+    "Makes sure that the system/view object and its screen fields exist."
+]
+
+local-request-file: native [
+    "Shows the system file requester; returns TRUE when the user confirmed."
+    parms [block!] "Title, button text, directory, files, filter names, filter patterns, single flag, save flag"
+]
+
+get-face: native [
+    "Returns the value (text) of a face."
+    face [object!] "The face"
+]
+
+set-face: native [
+    "Sets the value (text) of a face; returns the value."
+    face [object!] "The face"
+    value "The new value"
+]
+
+alert: native [
+    "Shows a message box and waits until the user closes it."
+    message [string! block!] "The message"
+]
+
+request-file: native [
+    "Requests one or more file names from the user; returns a block of files (NONE when cancelled)."
+    /title "Sets the title of the requester"
+    title-line [string!] "The title"
+    /file "Starts with the given file or files"
+    name [file! block!] "The file"
+    /filter "Shows only some files"
+    filt [string! block!] "Pattern or block of patterns, such as *.txt"
+    /keep "Keeps the previous directory"
+    /only "Returns one file (not a block)"
+    /path "Returns the directory only"
+    /save "Requests a file to save to"
+]
+
+layout: native [
+    "Makes a window face from a layout description (returns NONE without the View Desktop)."
+    spec [block!] "The layout"
+]
+
+stylize: native [
+    "Makes a block of styles (returns it without the View Desktop)."
+    spec [block!] "The style descriptions"
+]
+
+view: func [
+    "Displays a window face (the first window is replaced unless /new) and waits for its events."
+    view-face [object! block!] "The window face (a block is made into one with LAYOUT)"
+    /new "Opens another window and returns at once"
+    /offset "Places the window on the screen"
+    xy [pair!] "The offset"
+    /options "Sets window options"
+    opts [block! word!] "Options such as resize"
+    /title "Sets the window title"
+    text [string!] "The title"
+    /local screen
+][
+    if block? view-face [view-face: layout view-face]
+    if offset [view-face/offset: xy]
+    if options [view-face/options: opts]
+    if title [view-face/text: text]
+    screen: system/view/screen-face
+    either any [new tail? screen/pane] [
+        if not find screen/pane view-face [append screen/pane view-face]
+    ][
+        change screen/pane view-face
+    ]
+    show screen
+    if not new [do-events]
+    view-face
+]
+
+unview: func [
+    "Closes the last window opened (or the given one, or all)."
+    /all "Closes every window"
+    /only "Closes the given window"
+    face [object!] "The window face"
+    /local pane pos
+][
+    pane: system/view/screen-face/pane
+    case [
+        all [clear pane]
+        only [if pos: find pane face [remove pos]]
+        not tail? pane [remove back tail pane]
+    ]
+    show system/view/screen-face
+    exit
+]
+
+do-events: func [
+    "Processes window events until every window is closed."
+][
+    wait []
+]
+
+show-popup: func [
+    "Opens a face as a popup window (given a POP-DETECT feel when it has none)."
+    face [object!] "The popup face"
+][
+    if not object? face/feel [face/feel: system/view/popface-feel]
+    if not find words-of face/feel 'pop-detect [
+        face/feel: make face/feel [pop-detect: func [face event] [event]]
+    ]
+    system/view/pop-face: face
+    if not find system/view/screen-face/pane face [append system/view/screen-face/pane face]
+    show system/view/screen-face
+    face
+]
+
+hide-popup: func [
+    "Closes the last popup opened with SHOW-POPUP."
+    /local pane pos
+][
+    pane: system/view/screen-face/pane
+    if all [system/view/pop-face pos: find pane system/view/pop-face] [remove pos]
+    system/view/pop-face: none
+    show system/view/screen-face
+    exit
+]
