@@ -58,11 +58,30 @@ void errorTraceHook() {
   raiseError("not-defined", word.u.word.sym->text);
 }
 
+constexpr int kMaxCallerHops = 64;  // nested library calls searched for a word
+
+// Unbound lookup: the current chain; when that misses and the chain passes
+// through a running library function that evaluates its caller's code
+// (rejoin, map-each, ...), the caller's chain, outwards.
+Value* findUnbound(const Symbol* sym) {
+  if (Value* v = findInChainCached(gEval.current, sym)) return v;
+  Context* start = gEval.current;
+  for (int hop = 0; start && hop < kMaxCallerHops; hop++) {
+    Context* caller = nullptr;
+    for (Context* c = start; c && !caller; c = c->parent)
+      if (c->owner && c->owner->transparent) caller = c->caller;
+    if (!caller) return nullptr;
+    if (Value* v = findInChain(caller, sym)) return v;
+    start = caller;
+  }
+  return nullptr;
+}
+
 // Resolves a word held in a block cell, caching the slot it found in the
 // cell when the word's binding context itself has the entry.
 inline Value* resolveCached(Value& word) {
   Context* c = word.u.word.binding;
-  if (!c) return findInChainCached(gEval.current, word.u.word.sym);
+  if (!c) return findUnbound(word.u.word.sym);
   int32_t hint = word.index;
   if (hint >= 0 && hint < c->count && !c->hasDuplicates && c->names[hint]->canon == word.u.word.sym->canon)
     return &c->values[hint];
@@ -147,7 +166,7 @@ void SavedState::restore() const {
 
 Value* resolveWord(const Value& word) {
   Context* c = word.u.word.binding;
-  return findInChain(c ? c : gEval.current, word.u.word.sym);
+  return c ? findInChain(c, word.u.word.sym) : findUnbound(word.u.word.sym);
 }
 
 void assignSetWord(const Value& word, const Value& v) {
@@ -156,7 +175,7 @@ void assignSetWord(const Value& word, const Value& v) {
     putEntry(c, word.u.word.sym, v);
     return;
   }
-  if (Value* cell = findInChain(gEval.current, word.u.word.sym)) {
+  if (Value* cell = findUnbound(word.u.word.sym)) {
     *cell = v;
     return;
   }
@@ -165,7 +184,7 @@ void assignSetWord(const Value& word, const Value& v) {
 
 void assignSet(const Value& word, const Value& v) {
   Context* c = word.u.word.binding;
-  if (Value* cell = findInChain(c ? c : gEval.current, word.u.word.sym)) {
+  if (Value* cell = c ? findInChain(c, word.u.word.sym) : findUnbound(word.u.word.sym)) {
     *cell = v;
     return;
   }

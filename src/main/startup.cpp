@@ -158,10 +158,14 @@ void installBaseFace(Context* g) {
   }
 }
 
-// The library's function constructors make functions that resolve their
-// unbound words where the constructor was called, as `make function!` does.
+// Library functions that make functions or evaluate their caller's code:
+// functions they make resolve unbound words where they were called (as
+// `make function!` does), and caller code they run still finds the caller's
+// words.
 void markConstructors() {
-  for (const char* name : {"func", "function", "does", "has", "funct", "closure"}) {
+  for (const char* name : {"func", "function", "does", "has", "funct", "closure", "repend", "join", "rejoin",
+                           "ajoin", "reform", "remold", "map-each", "throw-on-error", "in-dir", "dispatch",
+                           "to-function", "to-closure", "??", "++", "--", "first+", "default", "help", "source"}) {
     Value* v = eval::globalValue(name);
     if (v && v->type == Type::Function) v->u.func->transparent = true;
   }

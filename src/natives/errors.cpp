@@ -41,7 +41,13 @@ void nCatch(Value& out, Value* args, int) {
 }
 
 void nThrow(Value&, Value* args, int) {
-  if (gCatchDepth <= 0) raiseError("no-catch");
+  if (gCatchDepth <= 0) {
+    // An error value thrown where nothing catches it is raised as itself, so
+    // its message reaches the handler instead of a bare no-catch.
+    const ErrorRecord* e = args[0].type == Type::Error ? args[0].u.error : nullptr;
+    if (e && e->id) raiseError(e->id, e->args[0], e->args[1]);
+    raiseError("no-catch");
+  }
   gThrown = args[0];
   throw ThrowSignal{};
 }

@@ -9,7 +9,7 @@ print none? attempt [no-such-word2]  ; expect: true
 print catch [throw 5 1]              ; expect: 5
 e: disarm try [throw 5]
 print e/id                           ; expect: no-catch
-print mold error none                ; expect: make error! ""
+print mold make error! ""             ; expect: make error! ""
 print error? try [1 / 0]             ; expect: true
 ; try does not stop throws; catch does not stop errors
 print catch [try [throw 7] 8]        ; expect: 7

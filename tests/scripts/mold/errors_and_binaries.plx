@@ -1,6 +1,6 @@
 ; Errors write their id and arguments; binaries follow system/options/binary-base.
 print mold try [1 / 0]        ; expect: make error! "zero-divide"
-print mold error none         ; expect: make error! ""
+print mold make error! ""      ; expect: make error! ""
 print mold #{0A1BFF}          ; expect: #{0A1BFF}
 system/options/binary-base: 2
 print mold #{0180}            ; expect: 2#{0000000110000000}

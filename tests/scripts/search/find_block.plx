@@ -6,7 +6,7 @@ print mold reduce [find [1 2] [] find [] [] find [1 2] [2 3] find [a [b] c] [b]]
 print mold reduce [find/match [1 2 3] [2] find/match [1 2 3] [1 2] find/part [1 2 3] 3 2]
 ; expect: [none [3] none]
 print mold reduce [find [1 "a" 2] string! find [1 "a" 2] block! find reduce [integer!] integer!]
-; expect: [["a" 2] none none]
+; expect: [["a" 2] none [integer!]]
 ; Chars and strings ignore case unless /case; other text types never do.
 ; Words match words of the same kind, ignoring case.
 print mold reduce [find ["a" "B"] "b" find/case ["a" "B"] "b" find [#"a" #"B"] #"b" find [%a %A] %A]

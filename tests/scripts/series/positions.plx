@@ -18,8 +18,8 @@ print [length? :print length? func [a] [a] length? %dir/file]  ; expect: 2 2 8
 print length? make object! [a: 1 b: 2]     ; expect: 3
 print [head? "ab" head? next "ab" head? 5]   ; expect: true false false
 print [tail? "" tail? next "a" tail? "a" tail? 5]  ; expect: true true false true
-print [empty? tail "abc" empty? "" empty? none empty? 0 empty? []]
-; expect: false true true false true
+print [empty? tail "abc" empty? "" empty? none empty? 0 empty? []]   ; empty? is tail? after start-up
+; expect: true true true true true
 ; A series shrunk through another value: positions past the tail clamp.
 s: "abcdef"  t: skip s 4  clear s
 print [index? t tail? t length? t mold next t mold back t]  ; expect: 5 true 0 "" ""

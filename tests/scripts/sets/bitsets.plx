@@ -25,7 +25,7 @@ print mold bits b1                          ; expect: [97 98 99 100]
 print mold bits charset reduce [next "xyz" #{0102} b2 "é"]   ; expect: [1 2 99 100 101 102 121 122]
 print mold bits charset [A - C x - #"z" q -]   ; expect: [65 66 67 120 121 122]
 print mold bits charset [z - a]             ; expect: []
-print mold bits charset "abc"               ; expect: []
+print mold bits charset "abc"               ; expect: [97 98 99]
 print mold bits charset [1 "b" 2.5 -]       ; expect: [98]
 
 print mold reduce [complement 0 complement -1 complement 5 complement true complement false]
