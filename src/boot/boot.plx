@@ -739,7 +739,7 @@ port?: native ["Returns TRUE if the value is a port." value [any-type!] "The val
 event?: native ["Returns TRUE if the value is an event." value [any-type!] "The value to test"]
 value?: native [
     "Returns TRUE if the word has a value."
-    'word "The word (taken literally)"
+    word "The word"
 ]
 if: native [
     "Evaluates the block if the condition is true; returns its value, or NONE."
@@ -878,12 +878,12 @@ else: native [
 ]
 get: native [
     "Returns the value of a word (NONE when it has none)."
-    'word "The word (taken literally; a get-word gives the word it holds)"
+    word [any-word!] "The word"
     /any "Accepted for compatibility (unset values are returned)"
 ]
 set: native [
     "Sets a word, or a block of words, to a value; returns the value."
-    'word "The word or block of words (taken literally; a get-word gives the word it holds)"
+    word [any-word! block!] "The word or block of words"
     value [any-type!] "The value, or a block of values for a block of words"
     /any "Accepted for compatibility (any value may be set)"
 ]

@@ -48,14 +48,14 @@ help sum
 ; expect:     /utc -- Returns the time in UTC (zone 0)
 help value?
 ; expect: USAGE:
-; expect:     VALUE? 'word
+; expect:     VALUE? word
 ; expect:
 ; expect: DESCRIPTION:
 ; expect:     Returns TRUE if the word has a value.
 ; expect:     VALUE? is a native value.
 ; expect:
 ; expect: ARGUMENTS:
-; expect:     'word -- The word (taken literally)
+; expect:     word -- The word
 ; A function without a description.
 bare: func [x] [x]
 help bare
