@@ -1,7 +1,7 @@
 // The inflater against zlib's own inflate on the same streams: prints the
 // best of several runs of each, in MB/s of output, and their ratio.
 // Build and run (from the repository root, Release flags as in the build):
-//   g++ -O3 -DNDEBUG -std=c++20 -Isrc bench/compress.cpp src/natives/inflate.cpp -lz -o /tmp/ib
+//   g++ -O3 -DNDEBUG -std=c++20 -Isrc -o /tmp/ib bench/compress.cpp src/natives/{inflate,digest}.cpp -lz
 //   /tmp/ib
 #include <zlib.h>
 #include <algorithm>
