@@ -20,7 +20,10 @@ bash "$root/scripts/build.sh" --dir "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug 
 export ASAN_OPTIONS=detect_stack_use_after_return=0:detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitizer=0
-ctest --test-dir "$root/build-asan" -L script -j "$jobs" --output-on-failure || sanitizer=$?
+# deep_recursion needs more stack than the sanitizer build's bound allows
+# (its unwinder cleans up only a few tens of megabytes of stack).
+ctest --test-dir "$root/build-asan" -L script -E 'script/core/deep_recursion$' -j "$jobs" --output-on-failure ||
+  sanitizer=$?
 
 if ((release != 0 || sanitizer != 0)); then
   echo "test.sh: FAILED (Release tests: $( ((release)) && echo failed || echo passed)," \

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "core/gc.h"
+#include "eval/cell_stack.h"
 #include "eval/path.h"
 #include "eval/registry.h"
 #include "text/mold.h"
@@ -17,9 +18,9 @@ Diagnostics gDiag;
 
 namespace {
 
-// Nesting bound: the interpreter thread has a large stack, and every level
-// of nested evaluation stays well inside it at this depth.
-constexpr int kMaxDepth = 100000;
+// The stack bound DepthGuard checks against.
+const char* gStackBase = nullptr;
+size_t gStackUsable = 0;
 
 // The block and position the latest eval-next took a value from.
 struct TraceBlock {
@@ -134,8 +135,6 @@ void fillRefinement(const FunctionRecord* f, const Refinement& r, Value* frame, 
   }
 }
 
-constexpr int kInlineFrame = 8;
-
 }  // namespace
 
 void readDiagnostics() {
@@ -146,20 +145,22 @@ void readDiagnostics() {
   gRaiseHook = errorTraceHook;
 }
 
+void setStackBounds(const void* base, size_t usable) {
+  gStackBase = static_cast<const char*>(base);
+  gStackUsable = usable;
+}
+
 DepthGuard::DepthGuard() {
-  if (++gEval.depth > kMaxDepth) {
-    gEval.depth--;
-    raiseError("stack-overflow");
-  }
+  char probe = 0;
+  if (gStackBase && (size_t)(gStackBase - &probe) > gStackUsable) raiseError("stack-overflow");
 }
 
 SavedState::SavedState()
-    : current(gEval.current), runningNative(gEval.runningNative), depth(gEval.depth), catchDepth(gCatchDepth) {}
+    : current(gEval.current), runningNative(gEval.runningNative), catchDepth(gCatchDepth) {}
 
 void SavedState::restore() const {
   gEval.current = current;
   gEval.runningNative = runningNative;
-  gEval.depth = depth;
   gCatchDepth = catchDepth;
   gEval.pendingCount = 0;
 }
@@ -282,12 +283,12 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
 Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   DepthGuard guard;
   FunctionRecord* f = fn.u.func;
+  // Refinements a path left for this call, kept aside while the arguments
+  // (which may contain other path calls) are gathered.
   int pendingCount = gEval.pendingCount;
-  Symbol* pending[32];
-  if (pendingCount) {
-    std::memcpy(pending, gEval.pending, sizeof(Symbol*) * (size_t)pendingCount);
-    gEval.pendingCount = 0;
-  }
+  StackCells pending((size_t)pendingCount);
+  for (int i = 0; i < pendingCount; i++) pending.data()[i].u.word.sym = gEval.pending[i];
+  gEval.pendingCount = 0;
   if (f->isNative && f->nativeIndex >= 0) {
     const SpecialRows& rows = specialRows();
     if (f->nativeIndex == rows.doRow) return gatherDo(fn, block, pos);
@@ -295,13 +296,8 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   }
 
   int total = f->frameSize;
-  Value inlineFrame[kInlineFrame];
-  GcVector<Value> heapFrame;
-  Value* frame = inlineFrame;
-  if (total > kInlineFrame) {
-    heapFrame.resize((size_t)total);
-    frame = heapFrame.data();
-  }
+  StackCells frameCells((size_t)total);
+  Value* frame = frameCells.data();
   for (int i = 0; i < total; i++) frame[i] = makeNone();
   for (int i = 0; i < f->paramCount; i++) {
     Value v = gatherArgument(f->params[i].mode, block, pos);
@@ -311,7 +307,7 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
     uint64_t used = 0;
     for (int p = 0; p < pendingCount; p++)
       for (int r = 0; r < f->refineCount; r++)
-        if (f->refines[r].name == pending[p]) {
+        if (f->refines[r].name == pending.data()[p].u.word.sym) {
           used |= 1ull << r;
           fillRefinement(f, f->refines[r], frame, block, pos, true);
           break;

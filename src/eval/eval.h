@@ -22,7 +22,6 @@ struct EvalState {
   int exitSignal;
   Value returnSlot;
   FunctionRecord* runningNative;
-  int depth;                 // nested evaluations, bounded (stack-overflow)
   int pendingCount;          // refinements left by a path for the next call
   Symbol* pending[32];
 };
@@ -65,18 +64,22 @@ void assignSetWord(const Value& word, const Value& v);
 // context; unbound -> current chain, else global.
 void assignSet(const Value& word, const Value& v);
 
-// Raises stack-overflow beyond the nesting limit.
+// Marks the interpreter thread's stack: `base` is near its top and `usable`
+// the bytes that nested evaluation may take before stack-overflow.
+void setStackBounds(const void* base, size_t usable);
+
+// Placed in every recursive path of the evaluator and the natives: raises
+// stack-overflow when the C stack in use passes its bound, so deep
+// recursion ends in an error instead of a crash.
 struct DepthGuard {
   DepthGuard();
-  ~DepthGuard() { gEval.depth--; }
 };
 
 // Saves the evaluator state that handlers restore (current context, running
-// native, depth, catch depth); restore() puts it back.
+// native, catch depth); restore() puts it back.
 struct SavedState {
   Context* current;
   FunctionRecord* runningNative;
-  int depth;
   int catchDepth;
   SavedState();
   void restore() const;

@@ -5,6 +5,7 @@
 #include "core/error.h"
 #include "core/gc.h"
 #include "core/series.h"
+#include "eval/cell_stack.h"
 #include "eval/eval.h"
 
 namespace eval {
@@ -170,20 +171,13 @@ void placeArguments(FunctionRecord* f, Context* own, Value* frame, int count) {
   }
 }
 
-constexpr int kInlineSave = 16;  // own contexts up to this size save on the stack
-
 }  // namespace
 
 Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
   Context* own = f->ownContext;
   int32_t savedCount = own->count;
-  Value inlineSave[kInlineSave];
-  GcVector<Value> heapSave;
-  Value* saved = inlineSave;
-  if (savedCount > kInlineSave) {
-    heapSave.resize((size_t)savedCount);
-    saved = heapSave.data();
-  }
+  StackCells savedCells((size_t)savedCount);
+  Value* saved = savedCells.data();
   std::memcpy(saved, own->values, sizeof(Value) * (size_t)savedCount);
   auto restore = [&] {
     std::memcpy(own->values, saved, sizeof(Value) * (size_t)savedCount);

@@ -6,12 +6,21 @@
 #include <cstdlib>
 #include "core/error.h"
 #include "core/gc.h"
+#include "eval/eval.h"
 #include "main/console.h"
 #include "main/startup.h"
 
 namespace {
 
 constexpr size_t kInterpreterStack = size_t(1) << 30;  // reserved, touched on demand
+// What nested evaluation may use of it, leaving room for the natives and
+// the error path. Sanitizer builds have far larger frames and an unwinder
+// that only cleans up stacks of a few tens of megabytes, so they stop sooner.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kEvaluationStack = size_t(56) << 20;
+#else
+constexpr size_t kEvaluationStack = kInterpreterStack - (size_t(64) << 20);
+#endif
 
 struct Run {
   int argc;
@@ -21,6 +30,8 @@ struct Run {
 
 void* interpreterMain(void* p) {
   auto* run = static_cast<Run*>(p);
+  char stackTop = 0;
+  eval::setStackBounds(&stackTop, kEvaluationStack);
   try {
     startup::buildWorld();
   } catch (const core::ScriptError&) {

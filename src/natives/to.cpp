@@ -3,6 +3,7 @@
 // an error; only to-integer of text without digits, tuples of more than ten
 // elements and blocks that are no date raise.
 #include <algorithm>
+#include <cstring>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -140,7 +141,8 @@ Value toChar(const Value& v) {
 Value tupleOf(const uint8_t* bytes, int n) {
   Value out = core::makeNone();
   out.type = Type::Tuple;
-  std::copy(bytes, bytes + n, out.u.bytes);
+  n = std::clamp(n, 0, core::kMaxTupleLength);
+  std::memcpy(out.u.bytes, bytes, (size_t)n);
   if (n > 0 && n < 3) n = 3;
   if (n < 4) out.u.bytes[3] = 255;
   out.len = (uint8_t)n;
@@ -174,8 +176,8 @@ Value toTuple(const Value& v) {
     }
     case Type::Binary: {
       const Series* s = v.u.series;
-      int n = std::min(s->length, 4);
-      std::copy(s->bytes(), s->bytes() + n, b);
+      size_t n = s->length < 4 ? (size_t)std::max(s->length, 0) : 4;
+      std::memcpy(b, s->bytes(), n);
       if (n == 4) return core::makeTuple(b[0], b[1], b[2], b[3]);
       return tupleOf(b, 3);
     }

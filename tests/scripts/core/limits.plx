@@ -1,6 +1,4 @@
-; Deep recursion and deep nesting end in a clear error, not a crash.
-deep: func [n] [either n = 0 [0] [1 + deep n - 1]]
-print deep 10000                       ; expect: 10000
+; Runaway recursion and deep nesting end in a clear error, not a crash.
 e: disarm try [forever-down: func [n] [forever-down n + 1] forever-down 1]
 print e/id                             ; expect: stack-overflow
 nest: func [n /local s] [s: copy "" loop n [append s "["] s]

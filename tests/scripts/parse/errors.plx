@@ -15,14 +15,15 @@ print parse "a" [no-such-rule | "a"]     ; expect: true
 ; Rules that call themselves without end, or too deeply, end in stack-overflow.
 r: [r]
 err [parse "a" r]                        ; expect: stack-overflow stack-overflow none
+; Deep but finite recursion works.
 s: copy ""
-loop 200000 [append s "a"]
+loop 20000 [append s "a"]
 nest: ["a" nest | end]
-err [parse s nest]                       ; expect: stack-overflow stack-overflow none
+print parse s nest                       ; expect: true
 b: copy []
-loop 200000 [b: reduce [b]]
+loop 20000 [b: reduce [b]]
 deep: [into deep | end]
-err [parse b deep]                       ; expect: stack-overflow stack-overflow none
+print parse b deep                       ; expect: true
 ; Moderate depth is fine, and parse works again after an overflow.
 print parse "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa" nest  ; expect: true
 
