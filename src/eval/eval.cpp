@@ -80,17 +80,32 @@ Value* findUnbound(const Symbol* sym) {
 
 // Resolves a word held in a block cell, caching the slot it found in the
 // cell when the word's binding context itself has the entry.
-inline Value* resolveCached(Value& word) {
-  Context* c = word.u.word.binding;
-  if (!c) return findUnbound(word.u.word.sym);
+// The entry of a context that a word cell's slot cache points at, when the
+// cache is still right; otherwise looks the word up there and caches the
+// slot. Null when the context lacks the name.
+inline Value* slotInContext(Context* c, Value& word) {
   int32_t hint = word.index;
   if (hint >= 0 && hint < c->count && !c->hasDuplicates && c->names[hint]->canon == word.u.word.sym->canon)
     return &c->values[hint];
   int32_t slot = findSlot(c, word.u.word.sym);
-  if (slot >= 0) {
-    word.index = slot;
-    return &c->values[slot];
-  }
+  if (slot < 0) return nullptr;
+  word.index = slot;
+  return &c->values[slot];
+}
+
+// An unbound word held in a block cell. Code running in the global context
+// (scripts, the console) finds it through the cell's slot cache; elsewhere
+// through the chain.
+inline Value* resolveUnboundCell(Value& word) {
+  if (gEval.current == gEval.global)
+    if (Value* v = slotInContext(gEval.global, word)) return v;
+  return findUnbound(word.u.word.sym);
+}
+
+inline Value* resolveCached(Value& word) {
+  Context* c = word.u.word.binding;
+  if (!c) return resolveUnboundCell(word);
+  if (Value* v = slotInContext(c, word)) return v;
   return c->parent ? findInChain(c->parent, word.u.word.sym) : nullptr;
 }
 
@@ -383,9 +398,12 @@ Value evalExpression(const Value& block, int32_t& pos) {
   Value left = evalNext(block, pos);
   Series* s = block.u.series;
   while (pos < s->length) {
-    const Value& next = s->cells()[pos];
+    Value& next = s->cells()[pos];
     if (next.type != Type::Word) break;
-    Value* op = findInChainCached(gEval.current, next.u.word.sym);
+    // Operators are looked up through the current chain, whatever the
+    // word's own binding.
+    Value* op = !next.u.word.binding && gEval.current == gEval.global ? slotInContext(gEval.global, next)
+                                                                       : findInChainCached(gEval.current, next.u.word.sym);
     if (!op || op->type != Type::Native || !op->u.func->isInfix) break;
     Value fn = *op;
     pos++;

@@ -64,7 +64,12 @@ Value copyEntryValue(const Value& v, Context* oldObject, Context* newObject) {
 }  // namespace
 
 Value makeObjectFromSpec(const Value& spec, Context* prototype) {
-  Context* ctx = newContext(gEval.current);
+  // Room for the prototype's fields, self and the spec's set-words.
+  int32_t room = (prototype ? prototype->count : 1) + 1;
+  if (spec.type == Type::Block)
+    for (int32_t i = 0; i < spec.u.series->length && i < kMaxSetWords; i++)
+      if (spec.u.series->cells()[i].type == Type::SetWord) room++;
+  Context* ctx = newContext(gEval.current, room);
   Symbol* self = intern("self");
   if (prototype) {
     for (int32_t i = 0; i < prototype->count; i++)
