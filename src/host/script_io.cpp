@@ -18,7 +18,14 @@ using core::Value;
 Value loadScriptFile(const std::string& path, Value* header) {
   std::string bytes;
   if (!readFileBytes(path, bytes)) core::raiseError("cannot-open", path.c_str());
-  return text::scanText(bytes, header);
+  // A first line starting with #! names the interpreter for the system
+  // (`#!/usr/bin/env plexa-view`); it is not part of the script.
+  std::string_view text = bytes;
+  if (text.substr(0, 2) == "#!") {
+    size_t eol = text.find('\n');
+    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+  }
+  return text::scanText(text, header);
 }
 
 void setScriptHeader(const Value& header) {
