@@ -11,13 +11,14 @@ using core::Value;
 namespace {
 
 constexpr size_t kSegmentCells = 1 << 16;  // a larger request gets a segment of its own size
-
-// The first segment is static data, which the collector scans as a root.
-Value gFirstSegment[kSegmentCells];
+// The first segment is static data, which the collector scans as a root on
+// every collection: kept small, it covers ordinary nesting.
+constexpr size_t kFirstSegmentCells = 1 << 12;
+Value gFirstSegment[kFirstSegmentCells];
 
 }  // namespace
 
-CellStackState gCellStack = {gFirstSegment, gFirstSegment + kSegmentCells};
+CellStackState gCellStack = {gFirstSegment, gFirstSegment + kFirstSegmentCells};
 
 namespace {
 
@@ -32,7 +33,7 @@ struct Segments {
 };
 
 Segments& segments() {
-  static Segments* s = new Segments{{Segment{gFirstSegment, kSegmentCells}}, 0};
+  static Segments* s = new Segments{{Segment{gFirstSegment, kFirstSegmentCells}}, 0};
   return *s;
 }
 
