@@ -22,6 +22,7 @@
 #include "eval/eval.h"
 #include "eval/function.h"
 #include "text/binary_text.h"
+#include "text/scan_chars.h"
 
 namespace text {
 using core::Series;
@@ -81,29 +82,35 @@ void putf(Series* out, const char* format, A... args) {
 
 // ---- Escaping ----------------------------------------------------------
 
+// Character 30 would be "^^" by the control-character rule, which reads back
+// as "^" itself, so it is written by its code.
+constexpr uint8_t kRecordSeparator = 30;
+
 // The escape of one character under mold: "^^", "^/", "^-", "^@".."^_" for
 // other control characters, "^~" for 127, and with `quote` also "^\"".
-// Returns the escape's length, or 0 when the character stands for itself.
-int escapeOf(uint8_t c, bool quote, char esc[2]) {
+// Empty when the character stands for itself.
+std::string_view escapeOf(uint8_t c, bool quote, char esc[2]) {
   esc[0] = '^';
   if (c == '^') esc[1] = '^';
   else if (c == '\n') esc[1] = '/';
   else if (c == '\t') esc[1] = '-';
+  else if (c == kRecordSeparator) return "^(1E)";
   else if (c < 32) esc[1] = (char)(c + 64);
   else if (c == 127) esc[1] = '~';
   else if (c == '"' && quote) esc[1] = '"';
-  else return 0;
-  return 2;
+  else return {};
+  return std::string_view(esc, 2);
 }
 
 // The characters of s with escapes, plain runs appended whole.
 void putEscaped(Series* out, std::string_view s, bool quote) {
   size_t run = 0;
-  char esc[2];
+  char buf[2];
   for (size_t i = 0; i < s.size(); i++) {
-    if (!escapeOf((uint8_t)s[i], quote, esc)) continue;
+    std::string_view esc = escapeOf((uint8_t)s[i], quote, buf);
+    if (esc.empty()) continue;
     put(out, s.substr(run, i - run));
-    put(out, std::string_view(esc, 2));
+    put(out, esc);
     run = i + 1;
   }
   put(out, s.substr(run));
@@ -174,6 +181,48 @@ void writeFile(Series* out, std::string_view name) {
   put(out, '"');
 }
 
+// `#text` reads back as the same issue unless the text holds a delimiter, is
+// six hex digits (a colour tuple) or is longer than an issue token; such an
+// issue is written as a construction, `#[text]`, when that reads back.
+void writeIssue(Series* out, std::string_view text) {
+  constexpr size_t kColourDigits = 6;
+  bool delimited = std::any_of(text.begin(), text.end(), [](char c) { return kDelimiter[(uint8_t)c]; });
+  bool colour = text.size() == kColourDigits &&
+                std::all_of(text.begin(), text.end(), [](char c) { return isHexDigit((uint8_t)c); });
+  bool plain = !delimited && !colour && text.size() <= kMaxIssueChars;
+  bool construction = text.size() <= kMaxConstructionChars && text.find(']') == std::string_view::npos &&
+                      text != "none" && text != "true" && text != "false" && text != "unset";
+  if (plain || !construction) {
+    put(out, '#');
+    put(out, text);
+    return;
+  }
+  put(out, "#[");
+  put(out, text);
+  put(out, ']');
+}
+
+// Whether `name:` reads back as the set-word of that name. It does not when
+// the name would start another literal (a number, money, issue, file, tag, a
+// get-word or lit-word), or makes a url or email of a letter token.
+bool setWordReadsPlain(std::string_view name) {
+  if (name.empty()) return false;
+  uint8_t c = (uint8_t)name[0];
+  uint8_t next = name.size() > 1 ? (uint8_t)name[1] : ':';
+  if (isLetter(c)) return name.find('@') == std::string_view::npos && name.find("://") == std::string_view::npos;
+  if (c == ':') return next == ':';
+  if (c == '+' || c == '-' || c == '.') return !isDigit(next) && next != '.' && next != '$';
+  return !isDigit(c) && std::string_view("'#%$<").find((char)c) == std::string_view::npos;
+}
+
+// `name:`, or `'name:` (the other set-word form the scanner reads) when the
+// plain form would read back as something else.
+void writeSetWord(Series* out, std::string_view name) {
+  if (!setWordReadsPlain(name)) put(out, '\'');
+  put(out, name);
+  put(out, ':');
+}
+
 // ---- Scalars -----------------------------------------------------------
 
 void writeDecimal(Series* out, double d) {
@@ -192,9 +241,12 @@ void writeTuple(Series* out, const Value& v) {
   }
 }
 
+// Whole hundredths only, truncated; an amount that truncates to $0.00 is
+// written without a sign, as "-$0.00" would read back as plain zero.
 void writeMoney(Series* out, int64_t amount) {
   uint64_t a = amount < 0 ? 0 - (uint64_t)amount : (uint64_t)amount;
-  putf(out, "%s$%" PRIu64 ".%02" PRIu64, amount < 0 ? "-" : "", a / 10000, a % 10000 / 100);
+  bool sign = amount < 0 && a / 100 != 0;
+  putf(out, "%s$%" PRIu64 ".%02" PRIu64, sign ? "-" : "", a / 10000, a % 10000 / 100);
 }
 
 // h:mm, or h:mm:ss when there are seconds or a fraction, then ".fraction"
@@ -230,8 +282,8 @@ void writeDate(Series* out, const Value& v) {
   writeClock(out, (uint64_t)core::dateSeconds(v), core::dateNanos(v));
   int32_t zone = core::dateZone(v);
   if (zone == 0) return;
-  int32_t a = zone < 0 ? -zone : zone;
-  putf(out, "%s%d:%02d", zone < 0 ? "-" : "+", a / 60, a % 60);
+  int64_t a = zone < 0 ? -(int64_t)zone : zone;
+  putf(out, "%s%" PRId64 ":%02" PRId64, zone < 0 ? "-" : "+", a / 60, a % 60);
 }
 
 // ---- Series and records ------------------------------------------------
@@ -302,20 +354,32 @@ void writeBitset(Series* out, const Value& v) {
   if (brackets) put(out, ends[1]);
 }
 
-// Paths: every element from the head, integers and bare word spellings
-// joined by `/`; any other element writes "?".
+// Paths: every element from the head joined by `/`: integers, get-words
+// (`:x`, which select by the word's value) and lit-words (`'x`) as the
+// scanner reads them, other word kinds as bare spellings, anything else "?".
+// A path that would end in ":" without being a set-path gets a trailing "/"
+// (an empty segment, dropped on reading) so that it does not read back as a
+// set-word or set-path. A set-path of one word reads back as a set-word, so
+// it is written as that set-word is.
 void writePath(Series* out, const Value& v) {
+  Series* s = v.u.series;
+  if (v.type == Type::SetPath && s->length == 1 && s->cells()[0].type == Type::Word) {
+    writeSetWord(out, s->cells()[0].u.word.sym->view());
+    return;
+  }
   if (v.type == Type::GetPath) put(out, ':');
   if (v.type == Type::LitPath) put(out, '\'');
-  Series* s = v.u.series;
   for (int32_t i = 0; i < s->length; i++) {
     const Value& e = s->cells()[i];
     if (i) put(out, '/');
+    if (e.type == Type::GetWord) put(out, ':');
+    if (e.type == Type::LitWord) put(out, '\'');
     if (e.type == Type::Integer) putf(out, "%" PRId64, e.u.i);
     else if (core::isWordType(e.type)) put(out, e.u.word.sym->view());
     else put(out, '?');
   }
   if (v.type == Type::SetPath) put(out, ':');
+  else if (s->length > 0 && out->view().back() == ':') put(out, '/');
 }
 
 // Objects: one field per line, indented four spaces per open container,
@@ -465,7 +529,7 @@ void writeDatatype(Series* out, const Value& v, MoldMode mode) {
       break;
     case Type::Binary: writeBinary(out, v); break;
     case Type::Word: put(out, v.u.word.sym->view()); break;
-    case Type::SetWord: put(out, v.u.word.sym->view()); put(out, ':'); break;
+    case Type::SetWord: writeSetWord(out, v.u.word.sym->view()); break;
     case Type::GetWord: put(out, ':'); put(out, v.u.word.sym->view()); break;
     case Type::LitWord: put(out, '\''); put(out, v.u.word.sym->view()); break;
     case Type::Refinement: put(out, '/'); put(out, v.u.word.sym->view()); break;
@@ -477,23 +541,17 @@ void writeDatatype(Series* out, const Value& v, MoldMode mode) {
       if (mold) writeFile(out, core::textOf(v));
       else put(out, core::textOf(v));
       break;
+    // The scanner takes urls, emails, issues and tags as they are, without
+    // decoding escapes, so their characters are written unchanged.
     case Type::Url:
-    case Type::Email:
-      if (mold) putEscaped(out, core::textOf(v), false);
-      else put(out, core::textOf(v));
-      break;
+    case Type::Email: put(out, core::textOf(v)); break;
     case Type::Issue:
-      if (!mold) {
-        put(out, core::textOf(v));
-        break;
-      }
-      put(out, '#');
-      putEscaped(out, core::textOf(v), false);
+      if (mold) writeIssue(out, core::textOf(v));
+      else put(out, core::textOf(v));
       break;
     case Type::Tag:
       put(out, '<');
-      if (mold) putEscaped(out, core::textOf(v), false);
-      else put(out, core::textOf(v));
+      put(out, core::textOf(v));
       put(out, '>');
       break;
     case Type::Native: put(out, "?native"); break;

@@ -11,6 +11,7 @@
 // is only a pop. Values are built straight into their series, and words are
 // interned straight from the source bytes.
 #include "text/scan.h"
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include "core/error.h"
@@ -28,8 +29,6 @@ namespace {
 
 constexpr size_t kMaxSpelling = 510;         // words and path text keep this many characters
 constexpr size_t kMaxFileChars = 510;        // an unquoted file name ends after this many
-constexpr size_t kMaxIssueChars = 60;        // an issue ends after this many
-constexpr size_t kMaxConstructionChars = 30; // text of #[...] is cut after this many
 constexpr size_t kMaxEscapeText = 14;        // longest text inside ^(...)
 constexpr size_t kMaxUrlToken = 499;         // longer letter tokens are words
 // Deeper nesting raises stack-overflow: the evaluator and the molder recurse
@@ -297,11 +296,12 @@ const char* findTagClose(Scanner& s, const char* q) {
   return nullptr;
 }
 
-// tag: "<" X ... ">" where X is not whitespace, "=" or ">". False when
-// this is no tag (then "<..." is a word).
+// tag: "<" X ... ">" where X is not whitespace, "=", ">" or a closing
+// bracket or paren. False when this is no tag (then "<..." is a word): the
+// word "<" may end a block, as in "[<]", which is how mold writes it.
 bool readTag(Scanner& s, Value& out) {
   uint8_t c = s.at(1);
-  if (c == 0 || isSpace(c) || c == '=' || c == '>') return false;
+  if (c == 0 || isSpace(c) || c == '=' || c == '>' || c == ']' || c == ')') return false;
   const char* gt = findTagClose(s, s.p + 1);
   if (!gt) return false;
   out = core::makeString(std::string_view(s.p + 1, (size_t)(gt - s.p - 1)), Type::Tag);
@@ -325,7 +325,9 @@ bool isIntegerText(std::string_view t) {
 }
 
 // path: segment ("/" segment)*, empty segments dropped; a segment is a
-// get-word (":x"), lit-word ("'x"), integer or word.
+// get-word (":x"), lit-word ("'x"), integer or word. A lone ":" or "'" is a
+// word, as it is outside paths (a get-word with no spelling would mold as
+// nothing).
 Value makePath(Type type, std::string_view text) {
   Value path = core::makeBlock(4, type);
   size_t from = 0;
@@ -336,7 +338,7 @@ Value makePath(Type type, std::string_view text) {
     from = slash + 1;
     if (seg.empty()) continue;
     Value v;
-    if (seg[0] == ':') {
+    if (seg[0] == ':' && seg.size() > 1) {
       v = makeWordOf(Type::GetWord, seg.data() + 1, seg.size() - 1);
     } else if (seg[0] == '\'' && seg.size() > 1) {
       v = makeWordOf(Type::LitWord, seg.data() + 1, seg.size() - 1);
@@ -451,7 +453,7 @@ Value scanAtom(Scanner& s) {
   if (c == '-' && s.at(1) == '$') {  // negative money as it is molded: -$1.50
     const char* q = s.p + 1;
     if (scanMoney(q, s.end, v)) {
-      v.u.i = -v.u.i;
+      v.u.i = v.u.i == INT64_MIN ? INT64_MAX : -v.u.i;  // saturates like every amount
       s.p = q;
       return v;
     }

@@ -2,6 +2,7 @@
 // are ordinary characters. A NUL byte ends the text wherever it occurs.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace text {
@@ -15,6 +16,10 @@ inline bool isHexDigit(uint8_t c) { return isDigit(c) || ((c | 0x20) >= 'a' && (
 inline int hexValue(uint8_t c) { return isDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
 inline bool isSpace(uint8_t c) { return c == '\t' || c == '\n' || c == '\r' || c == ' '; }
 inline uint8_t lowerAscii(uint8_t c) { return c >= 'A' && c <= 'Z' ? (uint8_t)(c + 32) : c; }
+
+// Token limits that the molder also needs, to write issues that read back.
+constexpr size_t kMaxIssueChars = 60;        // an issue ends after this many
+constexpr size_t kMaxConstructionChars = 30; // text of #[...] is cut after this many
 
 // Characters that end a token; NUL is one, since it ends the text.
 inline constexpr std::array<bool, 256> kDelimiter = [] {

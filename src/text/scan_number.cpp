@@ -2,7 +2,9 @@
 // money. Digit runs saturate instead of overflowing; every reader works on
 // the [p, end) range directly, so no token is copied.
 #include "text/scan_number.h"
+#include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -14,9 +16,14 @@ using core::Value;
 namespace {
 
 // Date fields are clamped to this magnitude before the calendar arithmetic,
-// which stays exact far beyond any real date and cannot overflow there.
+// which stays exact far beyond any real date and cannot overflow there. The
+// day number is then kept within the years -kMaxDateField..kMaxDateField, so
+// a date molds to a year that reads back unchanged.
 constexpr int64_t kMaxDateField = 1000000000000;
 constexpr int kNanoDigits = 9;
+// A date's time of day is kept in nanoseconds in 64 bits; longer times of
+// day are clamped to this many seconds.
+constexpr uint64_t kMaxTimeOfDaySeconds = INT64_MAX / 1000000000 - 1;
 constexpr int64_t kMoneyScale = 10000;   // money counts ten-thousandths
 constexpr int kMoneyDigits = 4;          // fraction digits kept by money
 
@@ -120,8 +127,10 @@ Value readTime(const char*& q, const char* end, uint64_t hours, bool negative) {
 // The tail of every date: ["/"|"T" hours [":" minutes [":" seconds]]
 // ["." fraction]] [("+"|"-") hours [":" minutes] | "Z"].
 Value finishDate(const char*& q, const char* end, int64_t year, int64_t month, int64_t day) {
-  int64_t dayNumber =
-      core::daysFromCivil(clampDateField(year), clampDateField(month), clampDateField(day));
+  static const int64_t kFirstDay = core::daysFromCivil(-kMaxDateField, 1, 1);
+  static const int64_t kLastDay = core::daysFromCivil(kMaxDateField, 12, 31);
+  int64_t dayNumber = std::clamp(
+      core::daysFromCivil(clampDateField(year), clampDateField(month), clampDateField(day)), kFirstDay, kLastDay);
   bool hasTime = false;
   uint64_t secs = 0;
   int32_t nanos = 0, zone = 0;
@@ -132,7 +141,10 @@ Value finishDate(const char*& q, const char* end, int64_t year, int64_t month, i
     if (charAt(q, end) == ':') q = readDigits(q + 1, end, m);
     if (charAt(q, end) == ':') q = readDigits(q + 1, end, s);
     if (charAt(q, end) == '.' && isDigit(charAt(q + 1, end))) q = readNanos(q + 1, end, nanos);
-    secs = h * 3600 + m * 60 + s;
+    h = std::min(h, kMaxTimeOfDaySeconds);
+    m = std::min(m, kMaxTimeOfDaySeconds);
+    s = std::min(s, kMaxTimeOfDaySeconds);
+    secs = std::min(h * 3600 + m * 60 + s, kMaxTimeOfDaySeconds);
     hasTime = true;
   }
   c = charAt(q, end);
@@ -148,8 +160,9 @@ Value finishDate(const char*& q, const char* end, int64_t year, int64_t month, i
   return core::makeDate(dayNumber, hasTime, (int64_t)secs, nanos, zone);
 }
 
-// date with a month name: day ("-"|"/") month-name [("-"|"/") year].
-// q is on the separator. False when the three letters name no month.
+// date with a month name: day ("-"|"/") month-name [("-"|"/") ["-"] year].
+// q is on the separator. False when the three letters name no month. The
+// year may be negative, as mold writes years before year 0 (31-Dec--001).
 bool readNamedDate(const char*& q, const char* end, int64_t day, Value& out) {
   const char* r = q + 1;
   int month = 0;
@@ -162,8 +175,12 @@ bool readNamedDate(const char*& q, const char* end, int64_t day, Value& out) {
   if (!month) return false;
   r += 3;
   uint64_t year = 0;
-  if (charAt(r, end) == '-' || charAt(r, end) == '/') r = readDigits(r + 1, end, year);
-  out = finishDate(r, end, signedOf(false, year), month, day);
+  bool negativeYear = false;
+  if (charAt(r, end) == '-' || charAt(r, end) == '/') {
+    negativeYear = charAt(r + 1, end) == '-' && isDigit(charAt(r + 2, end));
+    r = readDigits(r + 1 + negativeYear, end, year);
+  }
+  out = finishDate(r, end, signedOf(negativeYear, year), month, day);
   q = r;
   return true;
 }

@@ -173,12 +173,16 @@ TEST(Mold, OtherStrings) {
       {"file with bracket", str("a]", Type::File), "%\"a]\"", "a]"},
       {"file with semicolon", str("a;b", Type::File), "%\"a;b\"", "a;b"},
       {"file path", str("dir/a-b.r", Type::File), "%dir/a-b.r", "dir/a-b.r"},
-      {"url", str("http://x.org/a^b", Type::Url), "http://x.org/a^^b", "http://x.org/a^b"},
+      // urls, emails, issues and tags read back unescaped, so they mold unescaped
+      {"url", str("http://x.org/a^b", Type::Url), "http://x.org/a^b", "="},
       {"email", str("a@b.c", Type::Email), "a@b.c", "="},
       {"issue", str("abc", Type::Issue), "#abc", "abc"},
-      {"issue with tab", str("a\tb", Type::Issue), "#a^-b", "a\tb"},
+      {"issue with tab", str("a\tb", Type::Issue), "#[a\tb]", "a\tb"},
+      {"issue of six hex digits", str("FF0000", Type::Issue), "#[FF0000]", "FF0000"},
+      {"long issue with a space", str(std::string(31, 'i') + " ", Type::Issue), "#" + std::string(31, 'i') + " ",
+       std::string(31, 'i') + " "},
       {"tag", str("a b=\"1\"", Type::Tag), "<a b=\"1\">", "="},
-      {"tag with line feed", str("a\nb", Type::Tag), "<a^/b>", "<a\nb>"},
+      {"tag with line feed", str("a\nb", Type::Tag), "<a\nb>", "="},
   });
 }
 
@@ -191,7 +195,10 @@ TEST(Mold, WordsAndPaths) {
       {"refinement", word("only", Type::Refinement), "/only", "="},
       {"path", blockOf({word("a"), word("b"), core::makeInteger(1)}, Type::Path), "a/b/1", "="},
       {"decorated elements", blockOf({word("a"), word("b", Type::GetWord), word("c", Type::LitWord)}, Type::Path),
-       "a/b/c", "="},
+       "a/:b/'c", "="},
+      {"ending in a colon", blockOf({word("a"), word("b:")}, Type::Path), "a/b:/", "="},
+      {"one-word set-path", blockOf({word("a")}, Type::SetPath), "a:", "="},
+      {"one-word set-path as a set-word", blockOf({word("$a")}, Type::SetPath), "'$a:", "="},
       {"other elements", blockOf({word("a"), str("s"), core::makeDecimal(1.5)}, Type::Path), "a/?/?", "="},
       {"set-path", blockOf({word("a"), word("b")}, Type::SetPath), "a/b:", "="},
       {"get-path", blockOf({word("a"), word("b")}, Type::GetPath), ":a/b", "="},
