@@ -31,7 +31,13 @@ struct TraceBlock {
 void writeNeighbours(const Series* s, int32_t idx) {
   int32_t from = idx - 6 < 0 ? 0 : idx - 6;
   for (int32_t i = from; i < s->length && i <= idx + 5; i++) {
-    std::string m = text::moldText(s->cells()[i]);
+    // A neighbour too deep to mold is shown as "?", like one that molds to nothing.
+    std::string m;
+    try {
+      m = text::moldText(s->cells()[i]);
+    } catch (const ScriptError&) {
+      m.clear();
+    }
     std::fprintf(stderr, " %s", m.empty() ? "?" : m.c_str());
   }
 }

@@ -123,6 +123,7 @@ void bindBlock(const Value& block, Context* ctx, bool all) {
 }
 
 FunctionRecord* makeFunction(const Value& spec, const Value& body) {
+  if (body.type != Type::Block && body.type != Type::Paren) raiseExpectArg("make", "body", "block!");
   auto* f = gcNew<FunctionRecord>();
   f->nativeIndex = -1;
   Context* def = firstBinding(body);

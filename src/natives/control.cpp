@@ -176,6 +176,7 @@ void nReduce(Value& out, Value* args, int) { out = eval::reduceBlock(args[0]); }
 // (a block holding exactly one value gives that value, unless `only`),
 // nested blocks are composed too when `deep`.
 Value composeBlock(const Value& block, bool deep, bool only) {
+  eval::DepthGuard guard;  // a block that holds itself recurses without end
   const Series* s = block.u.series;
   Value out = makeBlock(s->length + 1);
   for (int32_t i = 0; i < s->length; i++) {

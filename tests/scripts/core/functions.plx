@@ -31,3 +31,6 @@ print r                                ; expect: global spec global body
 ; an inner function sees the outer call's values only while it runs
 mk: func [n] [f: func [x] [x + n] f 1]
 print mk 5                             ; expect: 6
+; a body that is not a block is refused when the function is made
+e: disarm try [func [] 5]
+print [e/id e/arg1 e/arg2]             ; expect: expect-arg make body

@@ -6,3 +6,5 @@ e: disarm try [load nest 20000]
 print e/id                             ; expect: stack-overflow
 b: copy [] append/only b b
 print mold b                           ; expect: [[...]]
+e: disarm try [compose/deep b]
+print e/id                             ; expect: stack-overflow
