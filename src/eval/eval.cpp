@@ -124,6 +124,11 @@ const SpecialRows& specialRows() {
   static const SpecialRows rows;
   return rows;
 }
+inline bool isSpecialNative(const FunctionRecord* f) {
+  if (!f->isNative || f->nativeIndex < 0) return false;
+  const SpecialRows& rows = specialRows();
+  return f->nativeIndex == rows.doRow || f->nativeIndex == rows.makeRow;
+}
 
 // One argument by its mode.
 Value gatherArgument(int8_t mode, const Value& block, int32_t& pos) {
@@ -307,10 +312,16 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   // Refinements a path left for this call, kept aside while the arguments
   // (which may contain other path calls) are gathered.
   int pendingCount = gEval.pendingCount;
+  if (f->smallFrame && pendingCount == 0 && !isSpecialNative(f)) {
+    Value frame[kSmallFrame];
+    Series* s = block.u.series;
+    for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
+    return callFunction(fn, frame, f->paramCount);
+  }
   StackCells pending((size_t)pendingCount);
   for (int i = 0; i < pendingCount; i++) pending.data()[i].u.word.sym = gEval.pending[i];
   gEval.pendingCount = 0;
-  if (f->isNative && f->nativeIndex >= 0) {
+  if (isSpecialNative(f)) {
     const SpecialRows& rows = specialRows();
     if (f->nativeIndex == rows.doRow) return gatherDo(fn, block, pos);
     if (f->nativeIndex == rows.makeRow) return gatherMake(fn, block, pos);

@@ -1,6 +1,7 @@
 // User functions: spec parsing, making (own context, body binding), calling
 // with save-and-restore of the own context, and cloning for objects.
 #include "eval/function.h"
+#include <algorithm>
 #include <cstring>
 #include "core/error.h"
 #include "core/gc.h"
@@ -102,6 +103,8 @@ void parseSpec(FunctionRecord* f, const Value& spec) {
   f->localCount = (int32_t)locals.size();
   f->locals = copyArray(locals);
   f->frameSize = slot;
+  f->smallFrame = f->refineCount == 0 && f->paramCount <= kSmallFrame &&
+                  std::all_of(params.begin(), params.end(), [](const Param& p) { return p.mode == kArgEvaluated; });
 }
 
 void bindBlock(const Value& block, Context* ctx, bool all) {

@@ -53,7 +53,12 @@ struct FunctionRecord {
   int32_t localCount;
   Symbol** locals;
   int32_t frameSize;     // n + sum(args + 1)
+  // At most kSmallFrame parameters, all evaluated, and no refinements: a
+  // call gathers straight into a small local frame.
+  bool smallFrame;
 };
+
+constexpr int kSmallFrame = 4;
 
 }  // namespace core
 
@@ -69,6 +74,7 @@ using core::kArgEvaluated;
 using core::kArgLiteral;
 using core::kArgGet;
 using core::kMaxFrame;
+using core::kSmallFrame;
 
 // Fills the parameter lists from a block spec (other specs: no parameters).
 void parseSpec(FunctionRecord* f, const Value& spec);
