@@ -1123,6 +1123,14 @@ read-input: native [
     "Reads one line of console input, without its line break (NONE at end of input)."
     /hide "Does not echo the typed characters"
 ]
+insert-at-tail: native [
+    "Inserts values at the tail of a series and returns the series at its head (the work of APPEND)."
+    series [series! port!] "The series (modified)"
+    value [any-type!] "The value to insert (the values of a block, unless ONLY)"
+    only "TRUE to insert a block value as a block"
+    dup "TRUE to insert the value COUNT times"
+    count "The number of copies (with DUP)"
+]
 ]
 ;-- Section 3: the function library
 [
@@ -1422,13 +1430,9 @@ append: func [
     /only "Appends a block value as a block"
     /dup "Appends the value a number of times"
     count [integer!] "The number of copies"
-][
-    either dup [
-        either only [insert/only/dup tail series :value count] [insert/dup tail series :value count]
-    ][
-        either only [insert/only tail series :value] [insert tail series :value]
-    ]
-    head series
+] compose [
+    ; The native is held as a value, so redefining words cannot change APPEND.
+    do (:insert-at-tail) series :value only dup count
 ]
 
 repend: func [

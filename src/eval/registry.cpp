@@ -352,11 +352,13 @@ const NativeRow kNativeTable[] = {
     {"values-of", "[value]"},
     {"body-of", "[value]"},
     {"spec-of", "[value]"},
-    // Rows added after the language's own table: reading a console line.
+    // Rows added after the language's own table: reading a console line, and
+    // the work of the library's `append` (which holds it as a value).
     {"read-input", "[/hide]"},
+    {"insert-at-tail", "[series value only dup count]"},
 };
 constexpr int kRowCount = sizeof(kNativeTable) / sizeof(kNativeTable[0]);
-static_assert(kRowCount == 330, "the native table has 329 language rows and one extension row");
+static_assert(kRowCount == 331, "the native table has 329 language rows and two extension rows");
 
 const char* const kInfixPairs[][2] = {
     {"+", "add"},        {"-", "subtract"},   {"*", "multiply"},          {"/", "divide"},

@@ -313,7 +313,38 @@ void nCopy(Value& out, Value* args, int count) {
   }
 }
 
+// The work of the library's `append`: insert-at-tail series value only dup
+// count puts the values at the tail (as a block when `only`, `count` times
+// when `dup`) and returns the series at its head.
+void nInsertAtTail(Value& out, Value* args, int count) {
+  const Value& series = args[0];
+  const Value& value = args[1];
+  bool only = count > 2 && isTrue(args[2]);
+  int64_t k = 1;
+  if (count > 3 && isTrue(args[3])) {
+    if (count < 5 || args[4].type != Type::Integer) core::raiseExpectArg("append", "count", "integer!");
+    k = args[4].u.i;
+  }
+  if (series.type == Type::Object) {
+    if (!insertIntoPort(out, series, value)) out = series;
+    return;
+  }
+  if (!isPositionSeries(series.type)) core::raiseExpectArg("append", "series", "series! port!");
+  out = at(series, 0);
+  if (k < 1) return;
+  Series* s = series.u.series;
+  if (series.type == Type::Block || series.type == Type::Paren) {
+    CellSource src(value, only, INT64_MAX, s);
+    spliceRepeated(s, s->length, 0, src.cells, src.count, k);
+  } else if (isInsertText(series.type) || series.type == Type::Binary) {
+    std::string formed;
+    std::string_view bytes = insertedBytes(series.type, value, formed);
+    spliceRepeated(s, s->length, 0, bytes.data(), (int64_t)bytes.size(), k);
+  }
+}
+
 const eval::NativeImpl kSeriesModifyNatives[] = {
+    {"insert-at-tail", nInsertAtTail},
     {"insert", nInsert},
     {"append", nAppend},
     {"change", nChange},
