@@ -120,18 +120,14 @@ struct SpecialRows {
   int doRow = findNativeRow("do");
   int makeRow = findNativeRow("make");
 };
-const SpecialRows& specialRows() {
-  static const SpecialRows rows;
-  return rows;
-}
+const SpecialRows gSpecialRows;
+
 inline bool isSpecialNative(const FunctionRecord* f) {
-  if (!f->isNative || f->nativeIndex < 0) return false;
-  const SpecialRows& rows = specialRows();
-  return f->nativeIndex == rows.doRow || f->nativeIndex == rows.makeRow;
+  return f->isNative && (f->nativeIndex == gSpecialRows.doRow || f->nativeIndex == gSpecialRows.makeRow);
 }
 
 // One argument by its mode.
-Value gatherArgument(int8_t mode, const Value& block, int32_t& pos) {
+inline Value gatherArgument(int8_t mode, const Value& block, int32_t& pos) {
   Series* s = block.u.series;
   if (mode == kArgEvaluated) return pos < s->length ? evalExpression(block, pos) : makeUnset();
   if (pos >= s->length) return makeUnset();
@@ -322,19 +318,18 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   for (int i = 0; i < pendingCount; i++) pending.data()[i].u.word.sym = gEval.pending[i];
   gEval.pendingCount = 0;
   if (isSpecialNative(f)) {
-    const SpecialRows& rows = specialRows();
-    if (f->nativeIndex == rows.doRow) return gatherDo(fn, block, pos);
-    if (f->nativeIndex == rows.makeRow) return gatherMake(fn, block, pos);
+    if (f->nativeIndex == gSpecialRows.doRow) return gatherDo(fn, block, pos);
+    return gatherMake(fn, block, pos);
   }
 
   int total = f->frameSize;
   StackCells frameCells((size_t)total);
   Value* frame = frameCells.data();
-  for (int i = 0; i < total; i++) frame[i] = makeNone();
   for (int i = 0; i < f->paramCount; i++) {
     Value v = gatherArgument(f->params[i].mode, block, pos);
     frame[i] = v;
   }
+  for (int i = f->paramCount; i < total; i++) frame[i] = makeNone();
   if (f->refineCount > 0) {
     uint64_t used = 0;
     for (int p = 0; p < pendingCount; p++)
