@@ -356,7 +356,10 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   return callFunction(fn, frame, total < kMaxFrame ? total : kMaxFrame);
 }
 
-Value evalNext(const Value& block, int32_t& pos) {
+namespace {
+
+// eval-next itself, inlined where expressions start.
+[[gnu::always_inline]] inline Value evalNextInline(const Value& block, int32_t& pos) {
   Series* s = block.u.series;
   if (pos >= s->length) return makeUnset();
   gTrace.series = s;
@@ -406,8 +409,12 @@ Value evalNext(const Value& block, int32_t& pos) {
   }
 }
 
+}  // namespace
+
+Value evalNext(const Value& block, int32_t& pos) { return evalNextInline(block, pos); }
+
 Value evalExpression(const Value& block, int32_t& pos) {
-  Value left = evalNext(block, pos);
+  Value left = evalNextInline(block, pos);
   Series* s = block.u.series;
   while (pos < s->length) {
     Value& next = s->cells()[pos];
@@ -417,10 +424,18 @@ Value evalExpression(const Value& block, int32_t& pos) {
     Value* op = !next.u.word.binding && gEval.current == gEval.global ? slotInContext(gEval.global, next)
                                                                        : findInChainCached(gEval.current, next.u.word.sym);
     if (!op || op->type != Type::Native || !op->u.func->isInfix) break;
-    Value fn = *op;
+    FunctionRecord* f = op->u.func;
     pos++;
     Value args[2] = {left, evalNext(block, pos)};
-    left = callFunction(fn, args, 2);
+    if (f->impl) {  // operators are natives with an implementation: call it directly
+      FunctionRecord* savedNative = gEval.runningNative;
+      gEval.runningNative = f;
+      left = makeNone();
+      f->impl(left, args, 2);
+      gEval.runningNative = savedNative;
+    } else {
+      left = callFunction(makeFunctionValue(Type::Native, f), args, 2);
+    }
   }
   return left;
 }
