@@ -42,6 +42,17 @@ void writeNeighbours(const Series* s, int32_t idx) {
   }
 }
 
+// Runs a native that has an implementation, with the running-native
+// reference set for its refinement lookups.
+inline Value callNative(FunctionRecord* f, Value* frame, int count) {
+  FunctionRecord* savedNative = gEval.runningNative;
+  gEval.runningNative = f;
+  Value out = makeNone();
+  f->impl(out, frame, count);
+  gEval.runningNative = savedNative;
+  return out;
+}
+
 void errorTraceHook() {
   static bool tracing = false;  // molding a neighbour may itself raise
   if (tracing || !gDiag.errorTrace || !gTrace.series || gTrace.series->length < 1) return;
@@ -230,15 +241,11 @@ Value doBlock(const Value& block, Context* ctx) {
 
 Value callFunction(const Value& fn, Value* frame, int count) {
   FunctionRecord* f = fn.u.func;
+  if (fn.type == Type::Native && f->impl) return callNative(f, frame, count);
   if (fn.type == Type::Function) return callUserFunction(f, frame, count);
-  if (fn.type == Type::Routine || f->isRoutine) raiseError("native-not-implemented", f->name ? f->name->text : "?");
-  if (f->nativeIndex < 0 || !f->impl) raiseError("native-not-implemented", f->name ? f->name->text : "?");
-  FunctionRecord* savedNative = gEval.runningNative;
-  gEval.runningNative = f;
-  Value out = makeNone();
-  f->impl(out, frame, count);
-  gEval.runningNative = savedNative;
-  return out;
+  // Natives without an implementation, and routines until the foreign
+  // function layer provides them.
+  raiseError("native-not-implemented", f->name ? f->name->text : "?");
 }
 
 namespace {
@@ -312,6 +319,7 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
     Value frame[kSmallFrame];
     Series* s = block.u.series;
     for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
+    if (fn.type == Type::Native && f->impl) return callNative(f, frame, f->paramCount);
     return callFunction(fn, frame, f->paramCount);
   }
   StackCells pending((size_t)pendingCount);
@@ -427,15 +435,7 @@ Value evalExpression(const Value& block, int32_t& pos) {
     FunctionRecord* f = op->u.func;
     pos++;
     Value args[2] = {left, evalNext(block, pos)};
-    if (f->impl) {  // operators are natives with an implementation: call it directly
-      FunctionRecord* savedNative = gEval.runningNative;
-      gEval.runningNative = f;
-      left = makeNone();
-      f->impl(left, args, 2);
-      gEval.runningNative = savedNative;
-    } else {
-      left = callFunction(makeFunctionValue(Type::Native, f), args, 2);
-    }
+    left = f->impl ? callNative(f, args, 2) : callFunction(makeFunctionValue(Type::Native, f), args, 2);
   }
   return left;
 }
