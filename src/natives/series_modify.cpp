@@ -2,6 +2,7 @@
 // the /part range rule they share. Every insertion or replacement opens its
 // gap with one move of the tail, whatever /dup repeats.
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <string>
 #include "core/context.h"
@@ -141,6 +142,12 @@ std::string_view insertedBytes(Type seriesType, const Value& value, std::string&
     case Type::Url:
     case Type::Email:
     case Type::Issue: return core::textOf(value);
+    case Type::Char: return formed = std::string(1, (char)value.u.bytes[0]);
+    case Type::Integer: {
+      char digits[24];
+      auto end = std::to_chars(digits, digits + sizeof digits, value.u.i).ptr;
+      return formed.assign(digits, end);
+    }
     default: return formed = textToInsert(value);
   }
 }

@@ -12,6 +12,7 @@
 // to the outermost write, which raises stack-overflow once the list is empty.
 #include "text/mold.h"
 #include <algorithm>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
@@ -78,6 +79,13 @@ void putf(Series* out, const char* format, A... args) {
   char buf[64];
   int n = std::snprintf(buf, sizeof buf, format, args...);
   put(out, std::string_view(buf, (size_t)std::min(n, (int)sizeof buf - 1)));
+}
+
+// Decimal digits of a 64-bit integer (the commonest thing formed).
+void putInteger(Series* out, int64_t i) {
+  char buf[24];
+  auto end = std::to_chars(buf, buf + sizeof buf, i).ptr;
+  put(out, std::string_view(buf, (size_t)(end - buf)));
 }
 
 // ---- Escaping ----------------------------------------------------------
@@ -374,7 +382,7 @@ void writePath(Series* out, const Value& v) {
     if (i) put(out, '/');
     if (e.type == Type::GetWord) put(out, ':');
     if (e.type == Type::LitWord) put(out, '\'');
-    if (e.type == Type::Integer) putf(out, "%" PRId64, e.u.i);
+    if (e.type == Type::Integer) putInteger(out, e.u.i);
     else if (core::isWordType(e.type)) put(out, e.u.word.sym->view());
     else put(out, '?');
   }
@@ -508,7 +516,7 @@ void writeDatatype(Series* out, const Value& v, MoldMode mode) {
     case Type::None: put(out, "none"); break;
     case Type::Unset: put(out, "unset"); break;
     case Type::Logic: put(out, v.u.flag ? "true" : "false"); break;
-    case Type::Integer: putf(out, "%" PRId64, v.u.i); break;
+    case Type::Integer: putInteger(out, v.u.i); break;
     case Type::Decimal: writeDecimal(out, v.u.d); break;
     case Type::Char: {
       std::string_view c((const char*)v.u.bytes, 1);
