@@ -198,6 +198,9 @@ void SavedState::restore() const {
   gEval.pendingCount = 0;
 }
 
+Value* resolveWordCell(Value& cell) { return resolveCached(cell); }
+Value* contextEntryForCell(Context* c, Value& cell) { return slotInContext(c, cell); }
+
 Value* resolveWord(const Value& word) {
   Context* c = word.u.word.binding;
   return c ? findInChain(c, word.u.word.sym) : findUnbound(word.u.word.sym);

@@ -46,9 +46,9 @@ const Symbol* canonOf(const Value& word) { return word.u.word.sym->canon; }
 
 // A path element as a selector: a get-word gives the value it resolves to
 // (itself when nothing has it), a lit-word becomes a word, others stay.
-Value selectorOf(const Value& element) {
+Value selectorOf(Value& element) {
   if (element.type == Type::GetWord) {
-    Value* found = resolveWord(element);
+    Value* found = resolveWordCell(element);
     return found ? *found : element;
   }
   if (element.type == Type::LitWord) {
@@ -414,10 +414,10 @@ void storeLast(Value& cell, const Value& sel, const Value& v) {
 Value evalPath(const Value& path, const Value& block, int32_t& pos) {
   const Series* s = path.u.series;
   if (s->length == 0) return makeNone();
-  const Value head = s->cells()[0];
+  Value& head = s->cells()[0];
   Value v;
   if (head.type == Type::Word) {
-    Value* found = resolveWord(head);
+    Value* found = resolveWordCell(head);
     if (!found) raiseError("not-defined", spellingOf(head));
     v = *found;
     if (isFunctionType(v.type)) return callWithRefinements(v, s, 1, block, pos);
@@ -426,7 +426,14 @@ Value evalPath(const Value& path, const Value& block, int32_t& pos) {
   }
   for (int32_t i = 1; i < s->length; i++) {
     bool fromObject = v.type == Type::Object;
-    v = selectStrict(v, selectorOf(s->cells()[i]));
+    Value& element = s->cells()[i];
+    if (fromObject && element.type == Type::Word) {  // the common object field, through the cell's slot cache
+      Value* field = contextEntryForCell(v.u.context, element);
+      if (!field) raiseError("no-field", spellingOf(element));
+      v = *field;
+    } else {
+      v = selectStrict(v, selectorOf(element));
+    }
     if (fromObject && isFunctionType(v.type)) return callWithRefinements(v, s, i + 1, block, pos);
   }
   return v;
@@ -450,11 +457,11 @@ Value evalGetPath(const Value& path) {
 Value evalSetPath(const Value& path, const Value& v) {
   const Series* s = path.u.series;
   if (s->length < 2) return v;
-  const Value head = s->cells()[0];
+  Value& head = s->cells()[0];
   Value temp = makeNone();
   Value* cell = &temp;
   if (head.type == Type::Word || head.type == Type::GetWord) {
-    Value* found = resolveWord(head);
+    Value* found = resolveWordCell(head);
     if (!found) return v;
     if (head.type == Type::Word) cell = found;
     else temp = *found;
@@ -462,7 +469,13 @@ Value evalSetPath(const Value& path, const Value& v) {
     temp = evalSingle(head);
   }
   for (int32_t i = 1; i < s->length - 1; i++) cell = selectStored(cell, selectorOf(s->cells()[i]), temp);
-  storeLast(*cell, selectorOf(s->cells()[s->length - 1]), v);
+  Value& last = s->cells()[s->length - 1];
+  if (cell->type == Type::Object && last.type == Type::Word)  // an existing field, through the cell's slot cache
+    if (Value* field = contextEntryForCell(cell->u.context, last)) {
+      *field = v;
+      return v;
+    }
+  storeLast(*cell, selectorOf(last), v);
   return v;
 }
 
