@@ -119,6 +119,18 @@ inline Value* resolveUnboundCell(Value& word) {
   return findUnbound(word.u.word.sym);
 }
 
+// What a word that follows an expression names through the current chain
+// (operators ignore the word's own binding). A word bound to the current
+// context itself, or unbound at top level, is found through its slot cache,
+// since that context starts the chain.
+inline Value* operatorLookup(Value& word) {
+  Context* b = word.u.word.binding;
+  Context* current = gEval.current;
+  if (b ? b == current : current == gEval.global)
+    if (Value* v = slotInContext(current, word)) return v;
+  return findInChainCached(current, word.u.word.sym);
+}
+
 inline Value* resolveCached(Value& word) {
   Context* c = word.u.word.binding;
   if (!c) return resolveUnboundCell(word);
@@ -432,8 +444,7 @@ Value evalExpression(const Value& block, int32_t& pos) {
     if (next.type != Type::Word) break;
     // Operators are looked up through the current chain, whatever the
     // word's own binding.
-    Value* op = !next.u.word.binding && gEval.current == gEval.global ? slotInContext(gEval.global, next)
-                                                                       : findInChainCached(gEval.current, next.u.word.sym);
+    Value* op = operatorLookup(next);
     if (!op || op->type != Type::Native || !op->u.func->isInfix) break;
     FunctionRecord* f = op->u.func;
     pos++;
