@@ -436,7 +436,46 @@ namespace {
 
 Value evalNext(const Value& block, int32_t& pos) { return evalNextInline(block, pos); }
 
+namespace {
+
+// Values that evaluate to themselves (everything but words, parens and paths).
+inline bool isInert(Type t) {
+  switch (t) {
+    case Type::Word:
+    case Type::SetWord:
+    case Type::GetWord:
+    case Type::LitWord:
+    case Type::Paren:
+    case Type::Path:
+    case Type::SetPath:
+    case Type::GetPath: return false;
+    default: return true;
+  }
+}
+
+// eval-expression in full: eval-next, then operators left to right.
+[[gnu::noinline]] Value evalExpressionFull(const Value& block, int32_t& pos);
+
+}  // namespace
+
 Value evalExpression(const Value& block, int32_t& pos) {
+  // A value that evaluates to itself and is not followed by a word (so no
+  // operator can follow) needs none of the machinery below.
+  Series* s = block.u.series;
+  if (pos < s->length) {
+    const Value* cell = &s->cells()[pos];
+    if (isInert(cell->type) && (pos + 1 >= s->length || cell[1].type != Type::Word)) {
+      gTrace.series = s;
+      gTrace.pos = pos++;
+      return *cell;
+    }
+  }
+  return evalExpressionFull(block, pos);
+}
+
+namespace {
+
+Value evalExpressionFull(const Value& block, int32_t& pos) {
   Value left = evalNextInline(block, pos);
   Series* s = block.u.series;
   while (pos < s->length) {
@@ -453,6 +492,8 @@ Value evalExpression(const Value& block, int32_t& pos) {
   }
   return left;
 }
+
+}  // namespace
 
 Value evalSingle(const Value& v) {
   switch (v.type) {
