@@ -18,9 +18,6 @@ Diagnostics gDiag;
 
 namespace {
 
-// The stack bound DepthGuard checks against.
-const char* gStackBase = nullptr;
-size_t gStackUsable = 0;
 
 // The block and position the latest eval-next took a value from.
 struct TraceBlock {
@@ -191,14 +188,14 @@ void readDiagnostics() {
 }
 
 void setStackBounds(const void* base, size_t usable) {
-  gStackBase = static_cast<const char*>(base);
-  gStackUsable = usable;
+  gStackLimit = static_cast<const char*>(base) - usable;
 }
 
-DepthGuard::DepthGuard() {
-  char probe = 0;
-  if (gStackBase && (size_t)(gStackBase - &probe) > gStackUsable) raiseError("stack-overflow");
-}
+// The lowest stack address nested evaluation may reach (stacks grow down);
+// null (no bound) until the interpreter thread sets it.
+const char* gStackLimit = nullptr;
+
+void raiseStackOverflow() { raiseError("stack-overflow"); }
 
 SavedState::SavedState()
     : current(gEval.current), runningNative(gEval.runningNative), catchDepth(gCatchDepth) {}

@@ -78,8 +78,13 @@ void setStackBounds(const void* base, size_t usable);
 // Placed in every recursive path of the evaluator and the natives: raises
 // stack-overflow when the C stack in use passes its bound, so deep
 // recursion ends in an error instead of a crash.
+extern const char* gStackLimit;  // lowest address evaluation may reach
+[[noreturn]] void raiseStackOverflow();
 struct DepthGuard {
-  DepthGuard();
+  DepthGuard() {
+    char probe = 0;
+    if (&probe < gStackLimit) raiseStackOverflow();
+  }
 };
 
 // Saves the evaluator state that handlers restore (current context, running
