@@ -39,6 +39,28 @@ void writeNeighbours(const Series* s, int32_t idx) {
   }
 }
 
+// The answer of an arithmetic or comparison native for two integers, as
+// the native itself gives it (wrapping arithmetic); false when the native
+// must run (a remainder by zero raises).
+inline bool integerOp(int8_t op, int64_t a, int64_t b, Value& out) {
+  switch (op) {
+    case kIntAdd: out = makeInteger((int64_t)((uint64_t)a + (uint64_t)b)); return true;
+    case kIntSubtract: out = makeInteger((int64_t)((uint64_t)a - (uint64_t)b)); return true;
+    case kIntMultiply: out = makeInteger((int64_t)((uint64_t)a * (uint64_t)b)); return true;
+    case kIntRemainder:
+      if (b == 0) return false;
+      out = makeInteger(b == -1 ? 0 : a % b);
+      return true;
+    case kIntLesser: out = makeLogic(a < b); return true;
+    case kIntGreater: out = makeLogic(a > b); return true;
+    case kIntLesserOrEqual: out = makeLogic(a <= b); return true;
+    case kIntGreaterOrEqual: out = makeLogic(a >= b); return true;
+    case kIntEqual: out = makeLogic(a == b); return true;
+    case kIntNotEqual: out = makeLogic(a != b); return true;
+    default: return false;
+  }
+}
+
 // Runs a native that has an implementation, with the running-native
 // reference set for its refinement lookups.
 inline Value callNative(FunctionRecord* f, Value* frame, int count) {
@@ -48,6 +70,16 @@ inline Value callNative(FunctionRecord* f, Value* frame, int count) {
   f->impl(out, frame, count);
   gEval.runningNative = savedNative;
   return out;
+}
+
+// The result of calling native f with two arguments, through the integer
+// shortcut when it applies.
+inline Value callBinaryNative(FunctionRecord* f, Value* args) {
+  Value out;
+  if (f->integerOp && args[0].type == Type::Integer && args[1].type == Type::Integer &&
+      integerOp(f->integerOp, args[0].u.i, args[1].u.i, out))
+    return out;
+  return callNative(f, args, 2);
 }
 
 void errorTraceHook() {
@@ -331,7 +363,8 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
     Value frame[kSmallFrame];
     Series* s = block.u.series;
     for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
-    if (fn.type == Type::Native && f->impl) return callNative(f, frame, f->paramCount);
+    if (fn.type == Type::Native && f->impl)
+      return f->integerOp && f->paramCount == 2 ? callBinaryNative(f, frame) : callNative(f, frame, f->paramCount);
     return callFunction(fn, frame, f->paramCount);
   }
   StackCells pending((size_t)pendingCount);
@@ -485,7 +518,7 @@ Value evalExpressionFull(const Value& block, int32_t& pos) {
     FunctionRecord* f = op->u.func;
     pos++;
     Value args[2] = {left, evalNext(block, pos)};
-    left = f->impl ? callNative(f, args, 2) : callFunction(makeFunctionValue(Type::Native, f), args, 2);
+    left = f->impl ? callBinaryNative(f, args) : callFunction(makeFunctionValue(Type::Native, f), args, 2);
   }
   return left;
 }

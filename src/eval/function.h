@@ -56,6 +56,16 @@ struct FunctionRecord {
   // At most kSmallFrame parameters, all evaluated, and no refinements: a
   // call gathers straight into a small local frame.
   bool smallFrame;
+  // For the arithmetic and comparison natives: which one, so calls on two
+  // integers can be done without calling the native.
+  int8_t integerOp;
+};
+
+// The natives whose integer-integer case the evaluator does itself (the
+// natives give the same answers: wrapping arithmetic, plain comparisons).
+enum IntegerOp : int8_t {
+  kNoIntegerOp, kIntAdd, kIntSubtract, kIntMultiply, kIntRemainder, kIntLesser, kIntGreater,
+  kIntLesserOrEqual, kIntGreaterOrEqual, kIntEqual, kIntNotEqual
 };
 
 constexpr int kSmallFrame = 4;
@@ -75,6 +85,18 @@ using core::kArgLiteral;
 using core::kArgGet;
 using core::kMaxFrame;
 using core::kSmallFrame;
+using core::IntegerOp;
+using core::kNoIntegerOp;
+using core::kIntAdd;
+using core::kIntSubtract;
+using core::kIntMultiply;
+using core::kIntRemainder;
+using core::kIntLesser;
+using core::kIntGreater;
+using core::kIntLesserOrEqual;
+using core::kIntGreaterOrEqual;
+using core::kIntEqual;
+using core::kIntNotEqual;
 
 // Fills the parameter lists from a block spec (other specs: no parameters).
 void parseSpec(FunctionRecord* f, const Value& spec);

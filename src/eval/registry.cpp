@@ -410,6 +410,18 @@ int findNativeRow(const char* name) {
   return it == rowIndex().end() ? -1 : it->second;
 }
 
+// The evaluator's integer shortcut for a native name, if it has one.
+static int8_t integerOpOf(std::string_view name) {
+  static const std::pair<std::string_view, IntegerOp> kOps[] = {
+      {"add", kIntAdd},         {"subtract", kIntSubtract},  {"multiply", kIntMultiply}, {"remainder", kIntRemainder},
+      {"lesser?", kIntLesser},  {"greater?", kIntGreater},   {"lesser-or-equal?", kIntLesserOrEqual},
+      {"greater-or-equal?", kIntGreaterOrEqual}, {"equal?", kIntEqual}, {"not-equal?", kIntNotEqual},
+  };
+  for (const auto& [n, op] : kOps)
+    if (n == name) return op;
+  return kNoIntegerOp;
+}
+
 NativeFn nativeRowImpl(int row) { return row >= 0 && row < kRowCount ? rowImpls()[row] : nullptr; }
 
 static FunctionRecord* newNativeRecord(const Value& spec) {
@@ -429,6 +441,7 @@ FunctionRecord* makeNativeFromRow(int row) {
   f->nativeIndex = row;
   f->impl = nativeRowImpl(row);
   f->name = intern(kNativeTable[row].name);
+  f->integerOp = integerOpOf(kNativeTable[row].name);
   return f;
 }
 
@@ -440,6 +453,7 @@ void resolveNativeName(FunctionRecord* f, Symbol* name) {
   if (row < 0) return;
   f->nativeIndex = row;
   f->impl = nativeRowImpl(row);
+  f->integerOp = integerOpOf(kNativeTable[row].name);
 }
 
 void registerAllNatives() {
