@@ -68,7 +68,7 @@ enum IntegerOp : int8_t {
   kIntLesserOrEqual, kIntGreaterOrEqual, kIntEqual, kIntNotEqual
 };
 
-constexpr int kSmallFrame = 4;
+constexpr int kSmallFrame = 6;
 
 }  // namespace core
 
