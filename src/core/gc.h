@@ -21,11 +21,6 @@ inline void* gcAllocAtomic(size_t n) {
   if (!p) throw std::bad_alloc();
   return p;  // not zero-filled
 }
-inline void* gcRealloc(void* p, size_t n) {
-  void* q = GC_REALLOC(p, n);
-  if (!q) throw std::bad_alloc();
-  return q;
-}
 // Constructs a T in collected, scanned memory.
 template <class T, class... A>
 T* gcNew(A&&... a) { return new (gcAlloc(sizeof(T))) T(static_cast<A&&>(a)...); }

@@ -1,6 +1,5 @@
-// Series storage: allocation, doubling growth, block moves for insert/remove.
+// Series storage: allocation, doubling growth, removal and partial copies.
 #include "core/series.h"
-#include <algorithm>
 #include <cstring>
 #include "core/gc.h"
 
@@ -69,31 +68,6 @@ void appendBytes(Series* s, const void* p, size_t n) {
   terminate(s);
 }
 
-static int32_t clampPos(const Series* s, int32_t pos) {
-  return pos < 0 ? 0 : (pos > s->length ? s->length : pos);
-}
-
-void insertCells(Series* s, int32_t pos, const Value* v, int32_t n) {
-  if (n <= 0) return;
-  pos = clampPos(s, pos);
-  growSeries(s, s->length + n);
-  Value* c = s->cells();
-  std::memmove(c + pos + n, c + pos, sizeof(Value) * (size_t)(s->length - pos));
-  std::memmove(c + pos, v, sizeof(Value) * (size_t)n);
-  s->length += n;
-}
-
-void insertBytes(Series* s, int32_t pos, const void* p, int32_t n) {
-  if (n <= 0) return;
-  pos = clampPos(s, pos);
-  growSeries(s, s->length + n);
-  uint8_t* b = s->bytes();
-  std::memmove(b + pos + n, b + pos, (size_t)(s->length - pos));
-  std::memmove(b + pos, p, (size_t)n);
-  s->length += n;
-  terminate(s);
-}
-
 int32_t removeElements(Series* s, int32_t pos, int32_t count) {
   if (pos < 0) pos = 0;
   if (pos >= s->length || count <= 0) return s->length;
@@ -106,14 +80,6 @@ int32_t removeElements(Series* s, int32_t pos, int32_t count) {
     std::memset(d + es * s->length, 0, es * (size_t)count);
   terminate(s);
   return s->length;
-}
-
-void setSeriesLength(Series* s, int32_t n) {
-  if (n < 0) n = 0;
-  growSeries(s, n);
-  if (n > s->length) std::memset(s->bytes() + elemSize(s->kind) * s->length, 0, elemSize(s->kind) * (size_t)(n - s->length));
-  s->length = n;
-  terminate(s);
 }
 
 Series* copySeriesPart(const Series* src, int32_t from, int32_t n) {

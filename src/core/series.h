@@ -1,5 +1,5 @@
 // Series storage: the growable element buffer behind strings, binaries,
-// bitsets and blocks; growth by doubling, insert and remove.
+// bitsets and blocks; growth by doubling, removal and partial copies.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -30,13 +30,8 @@ void appendCell(Series* s, const Value& v);
 void appendByte(Series* s, uint8_t b);
 void appendBytes(Series* s, const void* p, size_t n);
 inline void appendText(Series* s, std::string_view t) { appendBytes(s, t.data(), t.size()); }
-// Inserts n elements (cells or bytes) at pos (clamped), moving the tail once.
-void insertCells(Series* s, int32_t pos, const Value* v, int32_t n);
-void insertBytes(Series* s, int32_t pos, const void* p, int32_t n);
 // Removes up to count elements at pos; returns the new length.
 int32_t removeElements(Series* s, int32_t pos, int32_t count);
-// Sets the length (growing if needed); text is re-terminated.
-void setSeriesLength(Series* s, int32_t n);
 // A new series holding elements [from, from+n) of src, capacity n + 1.
 Series* copySeriesPart(const Series* src, int32_t from, int32_t n);
 

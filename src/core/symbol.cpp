@@ -38,6 +38,4 @@ Symbol* intern(std::string_view spelling) {
   return sym;
 }
 
-bool sameSpelling(const Symbol* a, const Symbol* b) { return a->canon == b->canon; }
-
 }  // namespace core

@@ -15,7 +15,5 @@ struct Symbol {
 };
 
 Symbol* intern(std::string_view spelling);
-// Case-insensitive comparison of two spellings (ASCII letters only).
-bool sameSpelling(const Symbol* a, const Symbol* b);
 
 }  // namespace core

@@ -103,9 +103,6 @@ inline bool isBlockType(Type t) {  // series of cells
   return t == Type::Block || t == Type::Paren || t == Type::Path ||
          (t >= Type::SetPath && t <= Type::LitPath);
 }
-inline bool isPathType(Type t) {
-  return t == Type::Path || (t >= Type::SetPath && t <= Type::LitPath);
-}
 inline bool isSeriesType(Type t) {  // carries a Series* and a position
   return isAnyString(t) || isBlockType(t) || t == Type::Binary;
 }

@@ -234,11 +234,6 @@ Value deepCopyImpl(const Value& block, Context* from1, Context* to1, Context* fr
 
 }  // namespace
 
-Value deepCopyBlock(const Value& block) {
-  if (!isBlockType(block.type)) return block;
-  return deepCopyImpl(block, nullptr, nullptr, nullptr, nullptr);
-}
-
 Value deepCopyRebind(const Value& block, Context* from1, Context* to1, Context* from2, Context* to2) {
   if (!isBlockType(block.type)) return block;
   return deepCopyImpl(block, from1, to1, from2, to2);

@@ -109,8 +109,6 @@ FunctionRecord* cloneFunctionForObject(FunctionRecord* f, Context* oldObject, Co
 // Binds every word, set-word and get-word of a block (deeply) whose name has
 // an entry in ctx; with `all`, binds every such word whatever ctx holds.
 void bindBlock(const Value& block, Context* ctx, bool all);
-// Deep copy of blocks, parens and path kinds (capacity = length).
-Value deepCopyBlock(const Value& block);
 // Deep copy rebinding words bound to `from` (either pair) to `to`.
 Value deepCopyRebind(const Value& block, Context* from1, Context* to1, Context* from2, Context* to2);
 

@@ -402,9 +402,6 @@ NativeListRegistrar::NativeListRegistrar(const NativeImpl* rows, size_t n) {
   implLists().insert(implLists().end(), rows, rows + n);
 }
 
-int nativeTableSize() { return kRowCount; }
-const char* nativeRowName(int row) { return row >= 0 && row < kRowCount ? kNativeTable[row].name : nullptr; }
-
 int findNativeRow(const char* name) {
   auto it = rowIndex().find(name);
   return it == rowIndex().end() ? -1 : it->second;

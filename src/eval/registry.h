@@ -22,8 +22,6 @@ struct NativeListRegistrar {
 #define NATIVE_LIST(array) \
   static ::eval::NativeListRegistrar NATIVE_LIST_CAT(nativeListRegistrar_, __LINE__)(array, sizeof(array) / sizeof(array[0]))
 
-int nativeTableSize();
-const char* nativeRowName(int row);
 // First row whose name is byte-for-byte equal, or -1.
 int findNativeRow(const char* name);
 // The implementation of a row, or null when no file provides one (calling

@@ -3,7 +3,6 @@
 #include "main/console.h"
 #include <unistd.h>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include "core/error.h"

@@ -1,6 +1,5 @@
 // Console line input over libedit (terminals) or standard input.
 #include "main/line_input.h"
-#include <termios.h>
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
@@ -44,19 +43,6 @@ bool readLine(const char* prompt, std::string& line, size_t maxLength) {
   line = gPending.substr(0, maxLength);
   gPending.erase(0, maxLength);
   return true;
-}
-
-bool readHiddenLine(std::string& line) {
-  if (!isatty(STDIN_FILENO)) return readPlain(line);
-  termios saved;
-  tcgetattr(STDIN_FILENO, &saved);
-  termios quiet = saved;
-  quiet.c_lflag &= ~(tcflag_t)ECHO;
-  tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
-  bool ok = readPlain(line);
-  tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-  std::fputc('\n', stdout);
-  return ok;
 }
 
 }  // namespace lineinput

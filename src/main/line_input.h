@@ -10,7 +10,5 @@ namespace lineinput {
 // maxLength characters; the rest of a longer line is returned by the next
 // call. False at end of input.
 bool readLine(const char* prompt, std::string& line, size_t maxLength);
-// Reads one line without echo when standard input is a terminal.
-bool readHiddenLine(std::string& line);
 
 }  // namespace lineinput

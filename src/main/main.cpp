@@ -3,7 +3,6 @@
 // recursion ends in a stack-overflow error rather than a crash.
 #include <pthread.h>
 #include <cstdio>
-#include <cstdlib>
 #include "core/error.h"
 #include "core/gc.h"
 #include "eval/eval.h"
