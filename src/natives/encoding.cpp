@@ -59,13 +59,6 @@ void nDebase(Value& out, Value* args, int count) {
   out = makeBinary(bytes.data(), bytes.size());
 }
 
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
 // dehex value: a string! with every "%" and two hex digits turned into that
 // byte; other values unchanged.
 void nDehex(Value& out, Value* args, int) {
@@ -79,8 +72,8 @@ void nDehex(Value& out, Value* args, int) {
   text.reserve(in.size());
   for (size_t i = 0; i < in.size(); i++) {
     int high, low;
-    if (in[i] == '%' && i + 2 < in.size() && (high = hexDigit(in[i + 1])) >= 0 &&
-        (low = hexDigit(in[i + 2])) >= 0) {
+    if (in[i] == '%' && i + 2 < in.size() && (high = text::hexDigit(in[i + 1])) >= 0 &&
+        (low = text::hexDigit(in[i + 2])) >= 0) {
       text += (char)(high << 4 | low);
       i += 2;
     } else {

@@ -1,5 +1,6 @@
 // Base 2, 16 and 64 encoders and decoders for binary text.
 #include "text/binary_text.h"
+#include <algorithm>
 
 namespace text {
 
@@ -58,14 +59,17 @@ struct Base64Values {
   }
 };
 
-int hexValue(char c) {
+// A hex digit's value, 0 for any other character (base 16 decoding).
+int hexValue(char c) { return std::max(hexDigit(c), 0); }
+
+}  // namespace
+
+int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return 0;
+  return -1;
 }
-
-}  // namespace
 
 std::string decodeBase64(std::string_view text) {
   static const Base64Values values;

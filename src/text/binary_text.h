@@ -1,6 +1,7 @@
 // Bytes as text in bases 2, 16 and 64: the encoders behind the printed form
 // of binary! values and the `enbase` native (no line breaks are inserted),
-// and the lenient decoders behind `debase`.
+// and the lenient decoders behind `debase`, plus the hex digit value that
+// `dehex` also reads escapes with.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,9 @@ std::string encodeBase64(const uint8_t* bytes, size_t n);
 std::string encodeBase2(const uint8_t* bytes, size_t n);
 // Two upper-case hex digits per byte.
 std::string encodeBase16(const uint8_t* bytes, size_t n);
+
+// The value of a hex digit (either letter case), or -1 for any other character.
+int hexDigit(char c);
 
 // The decoders never fail; they return the decoded bytes.
 // Base 64: each alphabet character gives six bits, every other character
