@@ -12,6 +12,7 @@
 #include "natives/compare.h"
 #include "natives/control.h"
 #include "text/scan.h"
+#include "text/scan_chars.h"
 
 namespace natives {
 namespace {
@@ -70,8 +71,8 @@ void nCase(Value& out, Value* args, int count) {
 
 // Equal spellings, ignoring ASCII letter case.
 bool sameLetters(std::string_view a, std::string_view b) {
-  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c; };
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return text::lowerAscii((uint8_t)x) == text::lowerAscii((uint8_t)y); });
 }
 
 // A word names a datatype when its spelling is the datatype's name, with or

@@ -13,6 +13,7 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "natives/compare.h"
+#include "text/scan_chars.h"
 
 namespace natives {
 using core::Series;
@@ -90,8 +91,8 @@ int32_t nextAlternative(const Series* rules, int32_t idx) {
 
 // ---- Bytes -----------------------------------------------------------------
 
-inline bool isParseSpace(uint8_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-inline uint8_t foldByte(uint8_t c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
+using text::isSpace;
+using text::lowerAscii;
 inline bool bitOf(const Series* bits, uint8_t c) {
   return (c >> 3) < bits->length && (bits->bytes()[c >> 3] >> (c & 7)) & 1;
 }
@@ -99,7 +100,7 @@ inline bool bitOf(const Series* bits, uint8_t c) {
 bool sameBytes(const uint8_t* a, const uint8_t* b, size_t n, bool caseSensitive) {
   if (caseSensitive) return std::memcmp(a, b, n) == 0;
   for (size_t i = 0; i < n; i++)
-    if (foldByte(a[i]) != foldByte(b[i])) return false;
+    if (lowerAscii(a[i]) != lowerAscii(b[i])) return false;
   return true;
 }
 
@@ -165,7 +166,7 @@ class Matcher {
   int32_t spaceEnd(int32_t at) const {
     const uint8_t* d = s_->bytes();
     int32_t t = tail();
-    while (at < t && isParseSpace(d[at])) at++;
+    while (at < t && isSpace(d[at])) at++;
     return at;
   }
 
@@ -427,7 +428,7 @@ class Matcher {
     switch (v.type) {
       case Type::Char: {
         uint8_t want = v.u.bytes[0];
-        return (caseSensitive_ ? c == want : foldByte(c) == foldByte(want)) ? at + 1 : -1;
+        return (caseSensitive_ ? c == want : lowerAscii(c) == lowerAscii(want)) ? at + 1 : -1;
       }
       case Type::Bitset: return bitOf(v.u.series, c) ? at + 1 : -1;
       case Type::String: return bytesEnd(v, at, caseSensitive_);
@@ -458,7 +459,7 @@ class Matcher {
                sameBytes(reinterpret_cast<const uint8_t*>(a.data()), reinterpret_cast<const uint8_t*>(b.data()),
                          a.size(), false);
       }
-      if (x.type == Type::Char && v.type == Type::Char) return foldByte(x.u.bytes[0]) == foldByte(v.u.bytes[0]);
+      if (x.type == Type::Char && v.type == Type::Char) return lowerAscii(x.u.bytes[0]) == lowerAscii(v.u.bytes[0]);
       return valuesEqual(x, v);
     }
     return valuesStrictEqual(x, v);

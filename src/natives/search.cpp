@@ -19,6 +19,7 @@
 #include "eval/registry.h"
 #include "natives/compare.h"
 #include "natives/series.h"
+#include "text/scan_chars.h"
 
 namespace natives {
 using core::Type;
@@ -27,9 +28,8 @@ namespace {
 
 constexpr int32_t kNoMatch = -1;
 
-bool isLetter(uint8_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
-// Lower-casing changes only the letters A to Z.
-uint8_t lowerByte(uint8_t c) { return (uint8_t)(c + ((uint8_t)(c - 'A') < 26 ? 'a' - 'A' : 0)); }
+using text::isLetter;
+using text::lowerAscii;  // lower-casing changes only the letters A to Z
 
 bool isSearchable(Type t) {
   return core::isAnyString(t) || t == Type::Binary || t == Type::Block || t == Type::Paren;
@@ -133,7 +133,7 @@ int32_t findInPieces(const uint8_t* t, const Span& sp, const uint8_t* pat, int32
   std::vector<uint8_t> needle((size_t)m);
   for (int32_t k = 0; k < m; k++) {
     uint8_t c = pat[back ? m - 1 - k : k];
-    needle[(size_t)k] = fold ? lowerByte(c) : c;
+    needle[(size_t)k] = fold ? lowerAscii(c) : c;
   }
   std::vector<uint8_t> piece;
   int32_t lo = sp.lo, hi = sp.hi;
@@ -147,7 +147,7 @@ int32_t findInPieces(const uint8_t* t, const Span& sp, const uint8_t* pat, int32
       std::memcpy(out, t + lo, (size_t)n);
     }
     if (fold)
-      for (int32_t j = 0; j < n; j++) out[j] = lowerByte(out[j]);
+      for (int32_t j = 0; j < n; j++) out[j] = lowerAscii(out[j]);
     const void* hit = memmem(out, (size_t)n, needle.data(), (size_t)m);
     if (hit) {
       int32_t j = (int32_t)(static_cast<const uint8_t*>(hit) - out);
@@ -191,7 +191,7 @@ int32_t findFiltered(const uint8_t* t, const Span& sp, const uint8_t* pat, int32
     if ((t[s] | firstCase) != first || (t[s + m - 1] | lastCase) != last) return false;
     int32_t k = 0;
     if (fold)
-      while (k < m && lowerByte(t[s + k]) == lowerByte(pat[k])) k++;
+      while (k < m && lowerAscii(t[s + k]) == lowerAscii(pat[k])) k++;
     else
       while (k < m && t[s + k] == pat[k]) k++;
     compared += k + 1;
@@ -281,7 +281,7 @@ int32_t matchWildAt(const uint8_t* t, int32_t s, int32_t end, const WildPattern&
       continue;
     }
     if (ti == end) return kNoMatch;  // a character is wanted and the text is used up
-    if (pc == w.one || pc == t[ti] || (w.fold && lowerByte(pc) == lowerByte(t[ti]))) {
+    if (pc == w.one || pc == t[ti] || (w.fold && lowerAscii(pc) == lowerAscii(t[ti]))) {
       ti++;
       pi++;
       continue;
@@ -421,12 +421,12 @@ bool findEqual(const Value& candidate, const Value& sought, bool caseSensitive) 
     return (int32_t)candidate.type == sought.u.code ||
            (candidate.type == Type::Datatype && candidate.u.code == sought.u.code);
   if (!caseSensitive && candidate.type == sought.type) {
-    if (sought.type == Type::Char) return lowerByte(candidate.u.bytes[0]) == lowerByte(sought.u.bytes[0]);
+    if (sought.type == Type::Char) return lowerAscii(candidate.u.bytes[0]) == lowerAscii(sought.u.bytes[0]);
     if (sought.type == Type::String) {
       std::string_view a = core::textOf(candidate), b = core::textOf(sought);
       if (a.size() != b.size()) return false;
       for (size_t i = 0; i < a.size(); i++)
-        if (lowerByte((uint8_t)a[i]) != lowerByte((uint8_t)b[i])) return false;
+        if (lowerAscii((uint8_t)a[i]) != lowerAscii((uint8_t)b[i])) return false;
       return true;
     }
   }

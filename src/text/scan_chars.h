@@ -1,5 +1,6 @@
-// Character classes of the scanner. Classes are plain ASCII; bytes 128..255
-// are ordinary characters. A NUL byte ends the text wherever it occurs.
+// ASCII character classes of the scanner, also used by the natives that
+// fold letter case or skip blanks. Bytes 128..255 are ordinary characters;
+// a NUL byte ends the text wherever it occurs.
 #pragma once
 #include <array>
 #include <cstddef>
