@@ -1,6 +1,7 @@
-// The native table (329 rows in their fixed order: name and spec text), the
-// binding of rows to implementations, registration into the global context,
-// the infix operator table, and the `native`/`infix` constructors.
+// The native table (329 language rows and two extension rows, in their fixed
+// order: name and spec text), the binding of rows to implementations,
+// registration into the global context, the infix operator table, and the
+// records made by the `native`/`action` constructors.
 #include "eval/registry.h"
 #include <cstring>
 #include <string_view>
