@@ -22,10 +22,10 @@ std::string wantedGot(const std::string& wanted, const std::string& got) {
   return "\n  expected: " + wanted + "\n  actual:   " + got;
 }
 
-void checkStdout(const ScriptSpec& spec, const std::vector<std::string>& actual,
+void checkStdout(const ScriptDirectives& directives, const std::vector<std::string>& actual,
                  std::vector<Failure>& failures) {
   size_t first = !actual.empty() && actual[0].rfind(kBannerPrefix, 0) == 0 ? 1 : 0;
-  const auto& expected = spec.stdoutLines;
+  const auto& expected = directives.stdoutLines;
   for (size_t i = 0; i < expected.size(); ++i) {
     size_t at = first + i;
     std::string number = std::to_string(i + 1);
@@ -50,10 +50,10 @@ void checkStdout(const ScriptSpec& spec, const std::vector<std::string>& actual,
   }
 }
 
-void checkStderr(const ScriptSpec& spec, const std::vector<std::string>& actual,
+void checkStderr(const ScriptDirectives& directives, const std::vector<std::string>& actual,
                  std::vector<Failure>& failures) {
   size_t at = 0;
-  for (const Expectation& want : spec.stderrLines) {
+  for (const Expectation& want : directives.stderrLines) {
     while (at < actual.size() && actual[at] != want.text) ++at;
     if (at == actual.size()) {
       failures.push_back(
@@ -87,7 +87,7 @@ std::vector<std::string> splitLines(const std::string& text) {
   return lines;
 }
 
-std::vector<Failure> checkRun(const ScriptSpec& spec, const ProcessResult& run,
+std::vector<Failure> checkRun(const ScriptDirectives& directives, const ProcessResult& run,
                               int timeoutSeconds) {
   std::vector<Failure> failures;
   if (!run.launchError.empty()) {
@@ -103,12 +103,12 @@ std::vector<Failure> checkRun(const ScriptSpec& spec, const ProcessResult& run,
   else if (run.signal != 0)
     failures.push_back(
         {0, "killed by signal " + std::to_string(run.signal) + " (" + strsignal(run.signal) + ")"});
-  else if (run.exitStatus != spec.exitStatus)
-    failures.push_back({spec.exitLine, "exit status " + std::to_string(run.exitStatus) +
-                                           ", expected " + std::to_string(spec.exitStatus) +
-                                           (spec.exitLine ? "" : " (the default)")});
-  checkStdout(spec, splitLines(run.out), failures);
-  checkStderr(spec, errLines, failures);
+  else if (run.exitStatus != directives.exitStatus)
+    failures.push_back({directives.exitLine, "exit status " + std::to_string(run.exitStatus) +
+                                                 ", expected " + std::to_string(directives.exitStatus) +
+                                                 (directives.exitLine ? "" : " (the default)")});
+  checkStdout(directives, splitLines(run.out), failures);
+  checkStderr(directives, errLines, failures);
   return failures;
 }
 

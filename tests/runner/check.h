@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "script_spec.h"
+#include "script_directives.h"
 
 namespace runner {
 
@@ -24,6 +24,6 @@ std::vector<std::string> splitLines(const std::string& text);
 // the expected stderr lines must occur in order, the exit status must match,
 // and the run must not crash, time out or carry a sanitizer report. At most
 // one failure is given per kind, the first one found.
-std::vector<Failure> checkRun(const ScriptSpec& spec, const ProcessResult& run, int timeoutSeconds);
+std::vector<Failure> checkRun(const ScriptDirectives& directives, const ProcessResult& run, int timeoutSeconds);
 
 }  // namespace runner

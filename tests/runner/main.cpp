@@ -13,7 +13,7 @@
 
 #include "check.h"
 #include "child_process.h"
-#include "script_spec.h"
+#include "script_directives.h"
 
 namespace {
 
@@ -42,9 +42,9 @@ void showCaptured(const char* title, const std::string& text) {
 
 // Runs one test file; prints PASS or FAIL with the details. Returns true on pass.
 bool runTest(const std::string& path, const std::string& interpreter, int timeoutSeconds) {
-  runner::ScriptSpec spec;
+  runner::ScriptDirectives directives;
   std::string error;
-  if (!runner::readScriptSpec(path, spec, error)) {
+  if (!runner::readScriptDirectives(path, directives, error)) {
     std::printf("FAIL %s\n%s\n", path.c_str(), error.c_str());
     return false;
   }
@@ -52,18 +52,18 @@ bool runTest(const std::string& path, const std::string& interpreter, int timeou
   size_t slash = full.rfind('/');
   runner::ProcessRequest request;
   request.program = interpreter;
-  request.args = spec.args;
-  if (spec.passFile) request.args.push_back(full.substr(slash + 1));
+  request.args = directives.args;
+  if (directives.passFile) request.args.push_back(full.substr(slash + 1));
   request.workDir = full.substr(0, slash == 0 ? 1 : slash);
-  request.hasStdin = spec.hasStdin;
-  request.stdinText = spec.stdinText;
-  request.env = spec.env;
+  request.hasStdin = directives.hasStdin;
+  request.stdinText = directives.stdinText;
+  request.env = directives.env;
   request.unsetPrefixes = {
       "P2_"};  // diagnostics switched on in the caller's shell would change the output
   request.timeoutSeconds = timeoutSeconds;
 
   runner::ProcessResult run = runner::runProcess(request);
-  std::vector<runner::Failure> failures = runner::checkRun(spec, run, timeoutSeconds);
+  std::vector<runner::Failure> failures = runner::checkRun(directives, run, timeoutSeconds);
   if (failures.empty()) {
     std::printf("PASS %s\n", path.c_str());
     return true;

@@ -14,7 +14,7 @@ struct Expectation {
 };
 
 // Everything a test file asks of one interpreter run.
-struct ScriptSpec {
+struct ScriptDirectives {
   std::vector<Expectation> stdoutLines;  // "; expect:" in order
   std::vector<Expectation> stderrLines;  // "; expect-stderr:" in order
   int exitStatus = 0;                    // "; expect-exit:"
@@ -28,7 +28,7 @@ struct ScriptSpec {
 
 // Reads the directives of the file at path. Returns false with a message in
 // error when the file cannot be read or holds a malformed directive.
-bool readScriptSpec(const std::string& path, ScriptSpec& spec, std::string& error);
+bool readScriptDirectives(const std::string& path, ScriptDirectives& directives, std::string& error);
 
 // Removes trailing spaces, tabs, CR and other white space.
 std::string trimRight(const std::string& text);

@@ -1,6 +1,6 @@
 // Script-test directives: finds "; NAME: TEXT" comments in a test file and
-// collects them into a ScriptSpec.
-#include "script_spec.h"
+// collects them into a ScriptDirectives.
+#include "script_directives.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -90,13 +90,13 @@ std::string trimRight(const std::string& text) {
   return text.substr(0, end);
 }
 
-bool readScriptSpec(const std::string& path, ScriptSpec& spec, std::string& error) {
+bool readScriptDirectives(const std::string& path, ScriptDirectives& directives, std::string& error) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = "cannot read " + path;
     return false;
   }
-  spec = ScriptSpec{};
+  directives = ScriptDirectives{};
   std::vector<std::string> stdinLines;
   std::string line;
   int lineNo = 0;
@@ -106,23 +106,23 @@ bool readScriptSpec(const std::string& path, ScriptSpec& spec, std::string& erro
     if (!findDirective(line, d)) continue;
     std::string where = path + ":" + std::to_string(lineNo) + ": ";
     if (d.name == "expect") {
-      spec.stdoutLines.push_back({lineNo, d.text});
+      directives.stdoutLines.push_back({lineNo, d.text});
     } else if (d.name == "expect-stderr") {
-      spec.stderrLines.push_back({lineNo, d.text});
+      directives.stderrLines.push_back({lineNo, d.text});
     } else if (d.name == "expect-exit") {
-      if (spec.exitLine != 0) {
-        error = where + "second expect-exit (first on line " + std::to_string(spec.exitLine) + ")";
+      if (directives.exitLine != 0) {
+        error = where + "second expect-exit (first on line " + std::to_string(directives.exitLine) + ")";
         return false;
       }
-      if (!parseExitStatus(d.text, spec.exitStatus)) {
+      if (!parseExitStatus(d.text, directives.exitStatus)) {
         error = where + "expect-exit needs a status from 0 to 255, got '" + d.text + "'";
         return false;
       }
-      spec.exitLine = lineNo;
+      directives.exitLine = lineNo;
     } else if (d.name == "args") {
-      for (const std::string& arg : splitArgs(d.text)) spec.args.push_back(arg);
+      for (const std::string& arg : splitArgs(d.text)) directives.args.push_back(arg);
     } else if (d.name == "stdin") {
-      spec.hasStdin = true;
+      directives.hasStdin = true;
       stdinLines.push_back(d.text);
     } else if (d.name == "env") {
       size_t eq = d.text.find('=');
@@ -130,9 +130,9 @@ bool readScriptSpec(const std::string& path, ScriptSpec& spec, std::string& erro
         error = where + "env needs NAME=VALUE, got '" + d.text + "'";
         return false;
       }
-      spec.env.emplace_back(d.text.substr(0, eq), d.text.substr(eq + 1));
+      directives.env.emplace_back(d.text.substr(0, eq), d.text.substr(eq + 1));
     } else if (d.name == "no-file") {
-      spec.passFile = false;
+      directives.passFile = false;
     } else {
       // A misspelt expectation would otherwise check nothing and pass.
       error = where + "unknown directive '" + d.name + "'";
@@ -141,7 +141,7 @@ bool readScriptSpec(const std::string& path, ScriptSpec& spec, std::string& erro
   }
   std::ostringstream joined;
   for (size_t i = 0; i < stdinLines.size(); ++i) joined << (i ? "\n" : "") << stdinLines[i];
-  spec.stdinText = joined.str();
+  directives.stdinText = joined.str();
   return true;
 }
 
