@@ -124,8 +124,6 @@ Value* findUnbound(const Symbol* sym) {
   return nullptr;
 }
 
-// Resolves a word held in a block cell, caching the slot it found in the
-// cell when the word's binding context itself has the entry.
 // The entry of a context that a word cell's slot cache points at, when the
 // cache is still right; otherwise looks the word up there and caches the
 // slot. Null when the context lacks the name.
@@ -160,6 +158,7 @@ inline Value* operatorLookup(Value& word) {
   return findInChainCached(current, word.u.word.sym);
 }
 
+// resolve for a word held in a block cell, through the cell's slot cache.
 inline Value* resolveCached(Value& word) {
   Context* c = word.u.word.binding;
   if (!c) return resolveUnboundCell(word);
