@@ -43,6 +43,9 @@ int compareBytes(std::string_view a, std::string_view b, bool caseSensitive) {
   return sign(a.size(), b.size());
 }
 
+// Text of any kind and binaries: compared by their bytes from the position.
+bool isByteSeries(Type t) { return core::isAnyString(t) || t == Type::Binary; }
+
 bool blocksEqual(const Value& a, const Value& b, bool strict) {
   if (a.u.series == b.u.series && core::seriesPos(a) == core::seriesPos(b)) return true;
   int32_t n = core::seriesRemaining(a);
@@ -58,6 +61,7 @@ bool blocksEqual(const Value& a, const Value& b, bool strict) {
 // The equality table for two values of one datatype; `strict` carries into
 // the elements of blocks.
 bool sameTypeEqual(const Value& a, const Value& b, bool strict) {
+  if (isByteSeries(a.type)) return core::textOf(a) == core::textOf(b);
   switch (a.type) {
     case Type::None:
     case Type::Unset: return true;
@@ -67,13 +71,6 @@ bool sameTypeEqual(const Value& a, const Value& b, bool strict) {
     case Type::Char: return a.u.bytes[0] == b.u.bytes[0];
     case Type::Tuple: return a.len == b.len && std::memcmp(a.u.bytes, b.u.bytes, a.len) == 0;
     case Type::Pair: return a.u.pair.x == b.u.pair.x && a.u.pair.y == b.u.pair.y;
-    case Type::String:
-    case Type::Binary:
-    case Type::File:
-    case Type::Url:
-    case Type::Email:
-    case Type::Issue:
-    case Type::Tag: return core::textOf(a) == core::textOf(b);
     // Paths compare by their elements like blocks, and bitsets by their bits:
     // two separately written `a/b` paths are equal.
     case Type::Block:
@@ -94,10 +91,6 @@ bool sameTypeEqual(const Value& a, const Value& b, bool strict) {
   }
 }
 
-bool isIdentitySeries(Type t) {
-  return t == Type::String || t == Type::Binary || t == Type::Block || t == Type::Paren ||
-         (t >= Type::File && t <= Type::Tag);
-}
 
 }  // namespace
 
@@ -112,7 +105,7 @@ bool valuesStrictEqual(const Value& a, const Value& b) { return a.type == b.type
 
 bool valuesSame(const Value& a, const Value& b) {
   if (a.type != b.type) return false;
-  if (isIdentitySeries(a.type)) return a.u.series == b.u.series && a.index == b.index;
+  if (isByteSeries(a.type) || a.type == Type::Block || a.type == Type::Paren) return a.u.series == b.u.series && a.index == b.index;
   return sameTypeEqual(a, b, true);
 }
 
@@ -127,6 +120,9 @@ int compareValues(const Value& a, const Value& b, bool caseSensitive) {
     return x == y ? 0 : compareBytes(x->view(), y->view(), true);
   }
   if (ta != tb) return 0;
+  // Strings order by their bytes; the other text kinds and binaries of one
+  // datatype order the same way.
+  if (isByteSeries(ta)) return compareBytes(core::textOf(a), core::textOf(b), caseSensitive);
   switch (ta) {
     case Type::Char: return sign(a.u.bytes[0], b.u.bytes[0]);
     case Type::Pair: return a.u.pair.x != b.u.pair.x ? sign(a.u.pair.x, b.u.pair.x) : sign(a.u.pair.y, b.u.pair.y);
@@ -139,15 +135,6 @@ int compareValues(const Value& a, const Value& b, bool caseSensitive) {
     case Type::Date: return sign(instantOf(a), instantOf(b));
     case Type::Time: return sign(totalNanos(a), totalNanos(b));
     case Type::Money: return sign(a.u.i, b.u.i);
-    // Strings order by their bytes; the other text kinds and binaries of one
-    // datatype order the same way.
-    case Type::String:
-    case Type::Binary:
-    case Type::File:
-    case Type::Url:
-    case Type::Email:
-    case Type::Issue:
-    case Type::Tag: return compareBytes(core::textOf(a), core::textOf(b), caseSensitive);
     default: return 0;
   }
 }

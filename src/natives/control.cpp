@@ -201,40 +201,26 @@ void nCompose(Value& out, Value* args, int count) {
 }
 
 // all block: the last value, or none at the first false one (and for an
-// empty block). Anything but a block or paren is returned unchanged.
-void nAll(Value& out, Value* args, int) {
+// empty block). any block: the first true value, else none. Anything but a
+// block or paren is returned unchanged by both.
+template <bool StopWhenTrue>
+void allOrAny(Value& out, Value* args, int) {
   const Value block = args[0];
   if (block.type != Type::Block && block.type != Type::Paren) {
     out = block;
     return;
   }
-  out = makeNone();
-  int32_t pos = 0;
-  while (pos < block.u.series->length && gEval.exitSignal == eval::kExitNone) {
-    out = eval::evalExpression(block, pos);
-    if (!isTrue(out)) {
-      out = makeNone();
-      return;
-    }
-  }
-}
-
-// any block: the first true value, else none.
-void nAny(Value& out, Value* args, int) {
-  const Value block = args[0];
-  if (block.type != Type::Block && block.type != Type::Paren) {
-    out = block;
-    return;
-  }
-  out = makeNone();
+  Value last = makeNone();
   int32_t pos = 0;
   while (pos < block.u.series->length && gEval.exitSignal == eval::kExitNone) {
     Value v = eval::evalExpression(block, pos);
-    if (isTrue(v)) {
-      out = v;
+    if (isTrue(v) == StopWhenTrue) {
+      out = StopWhenTrue ? v : makeNone();
       return;
     }
+    last = v;
   }
+  out = StopWhenTrue ? makeNone() : last;
 }
 
 void nComment(Value& out, Value*, int) { out = makeNone(); }
@@ -273,7 +259,7 @@ void nElse(Value& out, Value* args, int count) { out = count >= 1 ? args[0] : ma
 const eval::NativeImpl kControlNatives[] = {
     {"if", nIf},           {"unless", nUnless}, {"either", nEither},   {"case", nCase},
     {"switch", nSwitch},   {"do", nDo},         {"reduce", nReduce},   {"compose", nCompose},
-    {"all", nAll},         {"any", nAny},       {"comment", nComment}, {"collect", nCollect},
+    {"all", allOrAny<false>},         {"any", allOrAny<true>},       {"comment", nComment}, {"collect", nCollect},
     {"keep", nKeep},       {"else", nElse},
 };
 NATIVE_LIST(kControlNatives);
