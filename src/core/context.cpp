@@ -79,7 +79,7 @@ int32_t appendEntry(Context* c, Symbol* sym, const Value& v) {
     auto* names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)cap));
     auto* values = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)cap));
     std::memcpy(names, c->names, sizeof(Symbol*) * (size_t)c->count);
-    std::memcpy(values, c->values, sizeof(Value) * (size_t)c->count);
+    std::memcpy(static_cast<void*>(values), c->values, sizeof(Value) * (size_t)c->count);
     c->names = names;
     c->values = values;
     c->capacity = cap;
@@ -102,7 +102,7 @@ int32_t putEntry(Context* c, Symbol* sym, const Value& v) {
 void truncateContext(Context* c, int32_t n) {
   if (n >= c->count) return;
   shapeChanged();
-  std::memset(c->values + n, 0, sizeof(Value) * (size_t)(c->count - n));
+  std::memset(static_cast<void*>(c->values + n), 0, sizeof(Value) * (size_t)(c->count - n));
   c->count = n;
   if (c->hash) rebuildHash(c);
 }

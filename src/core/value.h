@@ -90,6 +90,32 @@ struct Value {
     int32_t code;    // datatype
     int32_t flag;    // logic
   } u;
+
+  // Copies move the cell as three 8-byte words. A cell is often built or
+  // patched field by field just before it is copied; word-sized copies let
+  // the processor forward those stores, where one 16-byte load spanning
+  // several smaller stores would stall.
+  Value() = default;
+  Value(const Value& o) noexcept { copyWords(o); }
+  Value& operator=(const Value& o) noexcept {
+    copyWords(o);
+    return *this;
+  }
+  // The cell with the given header type and payload words, as whole words.
+  void setWords(uint64_t header, uint64_t w1, uint64_t w2) noexcept {
+    __builtin_memcpy(reinterpret_cast<char*>(this), &header, 8);
+    __builtin_memcpy(reinterpret_cast<char*>(this) + 8, &w1, 8);
+    __builtin_memcpy(reinterpret_cast<char*>(this) + 16, &w2, 8);
+  }
+
+ private:
+  void copyWords(const Value& o) noexcept {
+    uint64_t w0, w1, w2;
+    __builtin_memcpy(&w0, reinterpret_cast<const char*>(&o), 8);
+    __builtin_memcpy(&w1, reinterpret_cast<const char*>(&o) + 8, 8);
+    __builtin_memcpy(&w2, reinterpret_cast<const char*>(&o) + 16, 8);
+    setWords(w0, w1, w2);
+  }
 };
 static_assert(sizeof(Value) == 24, "the value cell is 24 bytes");
 
@@ -113,10 +139,10 @@ inline bool isFunctionType(Type t) {
 // ---- Constructors ------------------------------------------------------
 // Each starts from an all-zero cell, then writes type and payload.
 
-inline Value makeNone() { Value v; std::memset(&v, 0, sizeof v); return v; }
+inline Value makeNone() { Value v; v.setWords(0, 0, 0); return v; }
 inline Value makeUnset() { Value v = makeNone(); v.type = Type::Unset; return v; }
 inline Value makeLogic(bool b) { Value v = makeNone(); v.type = Type::Logic; v.u.flag = b ? 1 : 0; return v; }
-inline Value makeInteger(int64_t i) { Value v = makeNone(); v.type = Type::Integer; v.u.i = i; return v; }
+inline Value makeInteger(int64_t i) { Value v; v.setWords((uint64_t)Type::Integer, (uint64_t)i, 0); return v; }
 inline Value makeDecimal(double d) { Value v = makeNone(); v.type = Type::Decimal; v.u.d = d; return v; }
 inline Value makeChar(uint8_t c) { Value v = makeNone(); v.type = Type::Char; v.u.bytes[0] = c; return v; }
 inline Value makeMoney(int64_t tenThousandths) { Value v = makeNone(); v.type = Type::Money; v.u.i = tenThousandths; return v; }

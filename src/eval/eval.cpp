@@ -285,7 +285,11 @@ Value doBlock(const Value& block, Context* ctx) {
 Value callFunction(const Value& fn, Value* frame, int count) {
   FunctionRecord* f = fn.u.func;
   if (fn.type == Type::Native && f->impl) return callNative(f, frame, count);
-  if (fn.type == Type::Function) return callUserFunction(f, frame, count);
+  if (fn.type == Type::Function) {
+    if (f->forwardNative)
+      if (FunctionRecord* native = forwardTarget(f, frame, count)) return callNative(native, frame, count);
+    return callUserFunction(f, frame, count);
+  }
   // Natives without an implementation, and routines until the foreign
   // function layer provides them.
   raiseError("native-not-implemented", f->name ? f->name->text : "?");
@@ -555,17 +559,39 @@ Value reduceBlock(const Value& v) {
   return out;
 }
 
-int refinementSlot(const char* spelling) {
-  const FunctionRecord* f = gEval.runningNative;
-  if (!f) return -1;
+namespace {
+
+// Natives ask for their refinements by literal spelling on every call; the
+// answers are remembered per (native, spelling pointer), since a literal's
+// address names its text for the life of the program.
+struct RefinementSlotEntry {
+  const FunctionRecord* function;
+  const char* spelling;
+  int slot;
+};
+constexpr size_t kRefinementCacheSize = 256;
+RefinementSlotEntry gRefinementCache[kRefinementCacheSize];
+
+int findRefinementSlot(const FunctionRecord* f, const char* spelling) {
   // Compared against the lower-cased names: natives ask in lower case, and
-  // this keeps the lookup free of interning on every call.
+  // this keeps the lookup free of interning.
   size_t n = std::strlen(spelling);
   for (int r = 0; r < f->refineCount; r++) {
     const Symbol* name = f->refines[r].name->canon;
     if (name->length == n && std::memcmp(name->text, spelling, n) == 0) return f->refines[r].flagSlot;
   }
   return -1;
+}
+
+}  // namespace
+
+int refinementSlot(const char* spelling) {
+  const FunctionRecord* f = gEval.runningNative;
+  if (!f) return -1;
+  uintptr_t h = (reinterpret_cast<uintptr_t>(f) >> 4) ^ (reinterpret_cast<uintptr_t>(spelling) * 31u);
+  RefinementSlotEntry& e = gRefinementCache[(h ^ (h >> 8)) & (kRefinementCacheSize - 1)];
+  if (e.function != f || e.spelling != spelling) e = RefinementSlotEntry{f, spelling, findRefinementSlot(f, spelling)};
+  return e.slot;
 }
 
 bool hasRefinement(Value* args, int count, const char* spelling, int* argSlot) {

@@ -8,6 +8,7 @@
 #include "core/series.h"
 #include "eval/cell_stack.h"
 #include "eval/eval.h"
+#include "eval/registry.h"
 
 namespace eval {
 using namespace core;
@@ -44,6 +45,35 @@ Context* callingContext() {
   Context* c = gEval.current;
   while (c && c->owner && c->owner->transparent && c->caller) c = c->caller;
   return c;
+}
+
+int doNativeRow() {
+  static const int row = findNativeRow("do");
+  return row;
+}
+
+// Marks a function whose body is `do <native> a :b ...` naming each frame
+// slot once, in order, as forwarding its frame to that native.
+void detectForwarding(FunctionRecord* f) {
+  const Value& body = f->body;
+  int n = f->frameSize;
+  Context* own = f->ownContext;
+  if (body.type != Type::Block || n > 64 || own->hasDuplicates || body.u.series->length != n + 2) return;
+  const Value* cells = body.u.series->cells();
+  if (cells[0].type != Type::Word || cells[0].u.word.sym->canon != intern("do")->canon) return;
+  if (cells[1].type != Type::Native) return;
+  FunctionRecord* native = cells[1].u.func;
+  if (!native->impl || !native->smallFrame || native->paramCount != n || native->nativeIndex == doNativeRow() ||
+      native->nativeIndex == findNativeRow("make"))
+    return;
+  uint64_t plain = 0;
+  for (int i = 0; i < n; i++) {
+    const Value& w = cells[2 + i];
+    if ((w.type != Type::Word && w.type != Type::GetWord) || w.u.word.binding != own || w.index != i) return;
+    if (w.type == Type::Word) plain |= 1ull << i;
+  }
+  f->forwardNative = native;
+  f->forwardPlainSlots = plain;
 }
 
 }  // namespace
@@ -148,7 +178,31 @@ FunctionRecord* makeFunction(const Value& spec, const Value& body) {
   own->owner = f;
   f->ownContext = own;
   bindBlock(body, own, false);
+  detectForwarding(f);
   return f;
+}
+
+FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) {
+  const Series* body = f->body.u.series;
+  int n = f->frameSize;
+  if (count != n || body->length != n + 2) return nullptr;
+  const Value* cells = body->cells();
+  if (cells[1].type != Type::Native || cells[1].u.func != f->forwardNative) return nullptr;
+  // The body's `do` must still name the native `do` where the body runs.
+  const Value& doWord = cells[0];
+  if (doWord.type != Type::Word) return nullptr;
+  const Value* doValue = doWord.u.word.binding ? findInChain(doWord.u.word.binding, doWord.u.word.sym)
+                                               : findInChainCached(f->ownContext, doWord.u.word.sym);
+  if (!doValue || doValue->type != Type::Native || doValue->u.func->nativeIndex != doNativeRow()) return nullptr;
+  for (int i = 0; i < n; i++) {
+    const Value& w = cells[2 + i];
+    bool plain = (f->forwardPlainSlots >> i) & 1;
+    if (w.type != (plain ? Type::Word : Type::GetWord) || w.u.word.binding != f->ownContext || w.index != i)
+      return nullptr;
+    // A plain word would call a function value, or apply an operator.
+    if (plain && (isFunctionType(frame[i].type) || frame[i].type == Type::Op)) return nullptr;
+  }
+  return f->forwardNative;
 }
 
 namespace {
@@ -182,27 +236,25 @@ Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
   int32_t savedCount = own->count;
   StackCells savedCells((size_t)savedCount);
   Value* saved = savedCells.data();
-  std::memcpy(saved, own->values, sizeof(Value) * (size_t)savedCount);
-  auto restore = [&] {
-    std::memcpy(own->values, saved, sizeof(Value) * (size_t)savedCount);
-    truncateContext(own, savedCount);
-  };
-  placeArguments(f, own, frame, count);
+  for (int32_t i = 0; i < savedCount; i++) saved[i] = own->values[i];
   Context* previous = gEval.current;
   Context* previousCaller = own->caller;
+  auto restore = [&] {
+    for (int32_t i = 0; i < savedCount; i++) own->values[i] = saved[i];
+    truncateContext(own, savedCount);
+    own->caller = previousCaller;
+    gEval.current = previous;
+  };
+  placeArguments(f, own, frame, count);
   own->caller = previous;
   Value result;
   try {
     result = doBlock(f->body, own);
   } catch (...) {
     restore();
-    own->caller = previousCaller;
-    gEval.current = previous;
     throw;
   }
   restore();
-  own->caller = previousCaller;
-  gEval.current = previous;
   if (gEval.exitSignal == kExitReturn) {
     gEval.exitSignal = kExitNone;
     return gEval.returnSlot;

@@ -59,6 +59,11 @@ struct FunctionRecord {
   // For the arithmetic and comparison natives: which one, so calls on two
   // integers can be done without calling the native.
   int8_t integerOp;
+  // A user function whose body is `do <native> a :b ...`, naming its frame
+  // slots in order: the native it passes the frame to, and a bit per slot
+  // the body names with a plain word (whose value is evaluated again).
+  FunctionRecord* forwardNative;
+  uint64_t forwardPlainSlots;
 };
 
 // The natives whose integer-integer case the evaluator does itself (the
@@ -104,6 +109,10 @@ void parseSpec(FunctionRecord* f, const Value& spec);
 FunctionRecord* makeFunction(const Value& spec, const Value& body);
 // Calls a user function with a gathered frame.
 Value callUserFunction(FunctionRecord* f, Value* frame, int count);
+// For a user function that only passes its frame on to a native (see
+// FunctionRecord::forwardNative): that native when calling it with this
+// frame gives exactly what running the body would, else null.
+FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count);
 // A copy of a user function for an object made from a prototype.
 FunctionRecord* cloneFunctionForObject(FunctionRecord* f, Context* oldObject, Context* newObject);
 // Binds every word, set-word and get-word of a block (deeply) whose name has
