@@ -5,20 +5,12 @@
 
 namespace core {
 
+ChainCacheEntry gChainCache[kChainCacheSize];
+uint64_t gShapeEpoch = 1;
+
 namespace {
 constexpr int32_t kHashFrom = 12;  // contexts up to this size scan linearly
 
-// Chain lookups cached by (starting context, canonical symbol). The epoch
-// changes whenever any context changes shape; entries of older epochs miss.
-constexpr size_t kChainCacheSize = 4096;
-struct ChainCacheEntry {
-  const Context* start;
-  const Symbol* key;
-  uint64_t epoch;
-  Value* cell;
-};
-ChainCacheEntry gChainCache[kChainCacheSize];
-uint64_t gShapeEpoch = 1;
 inline void shapeChanged() { gShapeEpoch++; }
 
 inline uint32_t hashOf(const Symbol* s) {
@@ -115,13 +107,9 @@ Value* findInChain(Context* c, const Symbol* sym) {
   return nullptr;
 }
 
-Value* findInChainCached(Context* c, const Symbol* sym) {
-  const Symbol* key = sym->canon;
-  uintptr_t h = (reinterpret_cast<uintptr_t>(c) >> 4) ^ (reinterpret_cast<uintptr_t>(key) >> 3) * 40503u;
-  ChainCacheEntry& e = gChainCache[h & (kChainCacheSize - 1)];
-  if (e.epoch == gShapeEpoch && e.start == c && e.key == key) return e.cell;
+Value* findInChainAndCache(ChainCacheEntry& e, Context* c, const Symbol* sym) {
   Value* cell = findInChain(c, sym);
-  e = ChainCacheEntry{c, key, gShapeEpoch, cell};
+  e = ChainCacheEntry{c, sym->canon, gShapeEpoch, cell};
   return cell;
 }
 

@@ -43,6 +43,23 @@ Value* findInChain(Context* c, const Symbol* sym);
 // The same search through a small cache of recent answers. Any change to the
 // shape of any context (a new context, an appended or dropped entry) empties
 // the cache, so a cached answer is always the one a fresh search would give.
-Value* findInChainCached(Context* c, const Symbol* sym);
+struct ChainCacheEntry {
+  const Context* start;
+  const Symbol* key;    // canonical symbol
+  uint64_t epoch;       // gShapeEpoch when the answer was found
+  Value* cell;
+};
+constexpr size_t kChainCacheSize = 4096;
+extern ChainCacheEntry gChainCache[kChainCacheSize];
+extern uint64_t gShapeEpoch;  // bumped by every change of shape
+Value* findInChainAndCache(ChainCacheEntry& e, Context* c, const Symbol* sym);
+inline Value* findInChainCached(Context* c, const Symbol* sym) {
+  const Symbol* key = sym->canon;
+  uintptr_t h = (reinterpret_cast<uintptr_t>(c) >> 4) ^ (reinterpret_cast<uintptr_t>(key) >> 3) * 40503u;
+  ChainCacheEntry& e = gChainCache[h & (kChainCacheSize - 1)];
+  if (e.epoch == gShapeEpoch && e.start == c && e.key == key) [[likely]]
+    return e.cell;
+  return findInChainAndCache(e, c, sym);
+}
 
 }  // namespace core

@@ -362,7 +362,7 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   // Refinements a path left for this call, kept aside while the arguments
   // (which may contain other path calls) are gathered.
   int pendingCount = gEval.pendingCount;
-  if (f->smallFrame && pendingCount == 0 && !isSpecialNative(f)) {
+  if (f->smallFrame && pendingCount == 0) {
     Value frame[kSmallFrame];
     Series* s = block.u.series;
     for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
@@ -520,7 +520,7 @@ Value evalExpressionFull(const Value& block, int32_t& pos) {
     if (!op || op->type != Type::Native || !op->u.func->isInfix) break;
     FunctionRecord* f = op->u.func;
     pos++;
-    Value args[2] = {left, evalNext(block, pos)};
+    Value args[2] = {left, evalNextInline(block, pos)};
     left = f->impl ? callBinaryNative(f, args) : callFunction(makeFunctionValue(Type::Native, f), args, 2);
   }
   return left;

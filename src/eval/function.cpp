@@ -63,9 +63,8 @@ void detectForwarding(FunctionRecord* f) {
   if (cells[0].type != Type::Word || cells[0].u.word.sym->canon != intern("do")->canon) return;
   if (cells[1].type != Type::Native) return;
   FunctionRecord* native = cells[1].u.func;
-  if (!native->impl || !native->smallFrame || native->paramCount != n || native->nativeIndex == doNativeRow() ||
-      native->nativeIndex == findNativeRow("make"))
-    return;
+  // Small-frame natives take every argument evaluated, one expression each.
+  if (!native->impl || !native->smallFrame || native->paramCount != n) return;
   uint64_t plain = 0;
   for (int i = 0; i < n; i++) {
     const Value& w = cells[2 + i];

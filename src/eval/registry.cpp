@@ -422,6 +422,17 @@ static int8_t integerOpOf(std::string_view name) {
 
 NativeFn nativeRowImpl(int row) { return row >= 0 && row < kRowCount ? rowImpls()[row] : nullptr; }
 
+// Gives record f the native of a row: its implementation, its integer
+// shortcut, and the general gathering path for the rows that gather their
+// arguments their own way (`do`, `make`).
+static void attachRow(FunctionRecord* f, int row) {
+  f->nativeIndex = row;
+  f->impl = nativeRowImpl(row);
+  f->integerOp = integerOpOf(kNativeTable[row].name);
+  if (std::strcmp(kNativeTable[row].name, "do") == 0 || std::strcmp(kNativeTable[row].name, "make") == 0)
+    f->smallFrame = false;
+}
+
 static FunctionRecord* newNativeRecord(const Value& spec) {
   auto* f = gcNew<FunctionRecord>();
   f->isNative = true;
@@ -436,10 +447,8 @@ FunctionRecord* makeNativeFromRow(int row) {
   Value scanned = text::scanText(kNativeTable[row].spec);
   Value spec = scanned.u.series->length > 0 ? scanned.u.series->cells()[0] : makeBlock();
   FunctionRecord* f = newNativeRecord(spec);
-  f->nativeIndex = row;
-  f->impl = nativeRowImpl(row);
+  attachRow(f, row);
   f->name = intern(kNativeTable[row].name);
-  f->integerOp = integerOpOf(kNativeTable[row].name);
   return f;
 }
 
@@ -449,9 +458,7 @@ void resolveNativeName(FunctionRecord* f, Symbol* name) {
   int row = findNativeRow(name->text);
   f->name = name;
   if (row < 0) return;
-  f->nativeIndex = row;
-  f->impl = nativeRowImpl(row);
-  f->integerOp = integerOpOf(kNativeTable[row].name);
+  attachRow(f, row);
 }
 
 void registerAllNatives() {
