@@ -13,7 +13,7 @@ release=0
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure || release=$?
 
 echo "== Sanitizer build (build-asan/): script tests under ASan and UBSan"
-bash "$root/scripts/build.sh" --dir "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPLEXA_SANITIZE=ON \
+bash "$root/scripts/build.sh" --dir "$root/build-asan" --no-pgo -DCMAKE_BUILD_TYPE=Debug -DPLEXA_SANITIZE=ON \
   --target plexa-view --target script-runner
 # The collector owns the heap, so leak reports are noise; it also scans the
 # stack, which ASan's fake stacks would hide from it.
