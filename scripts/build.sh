@@ -43,6 +43,8 @@ if ((pgo)); then
     rm -rf "$profile"
     bash "$root/scripts/pgo_train.sh" "$train/plexa-view"
     touch "$train/trained"
+    # Objects built with an older profile are rebuilt with the new one.
+    [[ -f $dir/build.ninja ]] && cmake --build "$dir" --target clean
   fi
   options+=(-DPLEXA_PROFILE=use -DPLEXA_PROFILE_DIR="$profile")
 else

@@ -14,12 +14,7 @@ const char* typeName(int code) {
 }
 
 Value makeWordSym(Type t, Symbol* sym, Context* binding) {
-  Value v = makeNone();
-  v.type = t;
-  v.u.word.sym = sym;
-  v.u.word.binding = binding;
-  v.index = -1;  // no cached slot
-  return v;
+  return makeCell(cellHeader(t, 0, 0, -1), pointerWord(sym), pointerWord(binding));  // -1: no cached slot
 }
 
 Value makeWord(Type t, const char* spelling) { return makeWordSym(t, intern(spelling)); }
@@ -28,15 +23,9 @@ Value makeWord(Type t, const char* spelling, size_t length) {
 }
 
 Value makeDate(int64_t day, bool hasTime, int64_t seconds, int32_t nanos, int32_t zoneMinutes) {
-  Value v = makeNone();
-  v.type = Type::Date;
-  v.u.date.day = day;
-  if (hasTime) {
-    v.flags = kDateHasTime;
-    v.u.date.nanosOfDay = seconds * 1000000000 + nanos;
-    v.index = zoneMinutes;
-  }
-  return v;
+  if (!hasTime) return makeCell(cellHeader(Type::Date), (uint64_t)day);
+  return makeCell(cellHeader(Type::Date, 0, kDateHasTime, zoneMinutes), (uint64_t)day,
+                  (uint64_t)(seconds * 1000000000 + nanos));
 }
 
 // Days since 1-Jan-1970 from a proleptic Gregorian (year, month, day); the

@@ -22,6 +22,7 @@
 //   image        ImageRecord* + position in `index`
 //   library, routine, struct: an opaque record pointer
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -118,6 +119,7 @@ struct Value {
   }
 };
 static_assert(sizeof(Value) == 24, "the value cell is 24 bytes");
+static_assert(offsetof(Value, index) == 4 && offsetof(Value, u) == 8, "cellHeader packs this layout");
 
 // ---- Type classes -------------------------------------------------------
 
@@ -137,25 +139,36 @@ inline bool isFunctionType(Type t) {
 }
 
 // ---- Constructors ------------------------------------------------------
-// Each starts from an all-zero cell, then writes type and payload.
+// Each writes the cell as three whole words, unused bytes zero.
 
-inline Value makeNone() { Value v; v.setWords(0, 0, 0); return v; }
-inline Value makeUnset() { Value v = makeNone(); v.type = Type::Unset; return v; }
-inline Value makeLogic(bool b) { Value v = makeNone(); v.type = Type::Logic; v.u.flag = b ? 1 : 0; return v; }
-inline Value makeInteger(int64_t i) { Value v; v.setWords((uint64_t)Type::Integer, (uint64_t)i, 0); return v; }
-inline Value makeDecimal(double d) { Value v = makeNone(); v.type = Type::Decimal; v.u.d = d; return v; }
-inline Value makeChar(uint8_t c) { Value v = makeNone(); v.type = Type::Char; v.u.bytes[0] = c; return v; }
-inline Value makeMoney(int64_t tenThousandths) { Value v = makeNone(); v.type = Type::Money; v.u.i = tenThousandths; return v; }
-inline Value makePair(int64_t x, int64_t y) { Value v = makeNone(); v.type = Type::Pair; v.u.pair.x = x; v.u.pair.y = y; return v; }
-inline Value makeDatatype(int code) { Value v = makeNone(); v.type = Type::Datatype; v.u.code = code; return v; }
+// The header as one little-endian word: type, len, flags, spare, index.
+inline uint64_t cellHeader(Type t, uint8_t len = 0, uint8_t flags = 0, int32_t index = 0) {
+  return (uint64_t)t | (uint64_t)len << 8 | (uint64_t)flags << 16 | (uint64_t)(uint32_t)index << 32;
+}
+inline Value makeCell(uint64_t header, uint64_t w1, uint64_t w2 = 0) { Value v; v.setWords(header, w1, w2); return v; }
+template <class P>
+inline uint64_t pointerWord(P* p) { return (uint64_t)reinterpret_cast<uintptr_t>(p); }
+
+inline Value makeNone() { return makeCell(0, 0, 0); }
+inline Value makeUnset() { return makeCell(cellHeader(Type::Unset), 0); }
+inline Value makeLogic(bool b) { return makeCell(cellHeader(Type::Logic), b ? 1 : 0); }
+inline Value makeInteger(int64_t i) { return makeCell(cellHeader(Type::Integer), (uint64_t)i); }
+inline Value makeDecimal(double d) {
+  uint64_t bits;
+  __builtin_memcpy(&bits, &d, 8);
+  return makeCell(cellHeader(Type::Decimal), bits);
+}
+inline Value makeChar(uint8_t c) { return makeCell(cellHeader(Type::Char), c); }
+inline Value makeMoney(int64_t tenThousandths) { return makeCell(cellHeader(Type::Money), (uint64_t)tenThousandths); }
+inline Value makePair(int64_t x, int64_t y) { return makeCell(cellHeader(Type::Pair), (uint64_t)x, (uint64_t)y); }
+inline Value makeDatatype(int code) { return makeCell(cellHeader(Type::Datatype), (uint32_t)code); }
 // Four components; a fourth of 255 gives a three-component tuple.
 inline Value makeTuple(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-  Value v = makeNone(); v.type = Type::Tuple;
-  v.u.bytes[0] = r; v.u.bytes[1] = g; v.u.bytes[2] = b; v.u.bytes[3] = a;
-  v.len = a == 255 ? 3 : 4; return v;
+  return makeCell(cellHeader(Type::Tuple, a == 255 ? 3 : 4),
+                  (uint64_t)r | (uint64_t)g << 8 | (uint64_t)b << 16 | (uint64_t)a << 24);
 }
 inline Value makeTime(int64_t seconds, int32_t nanos) {
-  Value v = makeNone(); v.type = Type::Time; v.u.time.seconds = seconds; v.u.time.nanos = nanos; return v;
+  return makeCell(cellHeader(Type::Time), (uint64_t)seconds, (uint32_t)nanos);
 }
 // A date from its day number; seconds/nanos/zone only count when hasTime.
 Value makeDate(int64_t day, bool hasTime, int64_t seconds, int32_t nanos, int32_t zoneMinutes);
@@ -172,12 +185,12 @@ inline int32_t dateNanos(const Value& v) {
 inline int32_t dateZone(const Value& v) { return v.index; }
 inline bool dateHasTime(const Value& v) { return v.flags & kDateHasTime; }
 
-inline Value makeObject(Context* ctx) { Value v = makeNone(); v.type = Type::Object; v.u.context = ctx; return v; }
-inline Value makeFunctionValue(Type t, FunctionRecord* f) { Value v = makeNone(); v.type = t; v.u.func = f; return v; }
+inline Value makeObject(Context* ctx) { return makeCell(cellHeader(Type::Object), pointerWord(ctx)); }
+inline Value makeFunctionValue(Type t, FunctionRecord* f) { return makeCell(cellHeader(t), pointerWord(f)); }
 inline Value makeSeriesValue(Type t, Series* s, int32_t index = 0) {
-  Value v = makeNone(); v.type = t; v.u.series = s; v.index = index; return v;
+  return makeCell(cellHeader(t, 0, 0, index), pointerWord(s));
 }
-inline Value makeErrorValue(ErrorRecord* e) { Value v = makeNone(); v.type = Type::Error; v.u.error = e; return v; }
+inline Value makeErrorValue(ErrorRecord* e) { return makeCell(cellHeader(Type::Error), pointerWord(e)); }
 // A word of kind t (word!..refinement!), unbound.
 Value makeWord(Type t, const char* spelling);
 Value makeWord(Type t, const char* spelling, size_t length);
