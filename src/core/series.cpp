@@ -94,16 +94,33 @@ Series* copySeriesPart(const Series* src, int32_t from, int32_t n) {
   return s;
 }
 
+namespace {
+
+// A byte or text series holding a copy of n bytes, with room for one more.
+// The buffer is written once (no clearing first): large results such as
+// decompressed data then cost one pass over their memory, not two.
+Series* byteSeriesOf(ElemKind kind, const void* bytes, size_t n) {
+  Series* s = gcNew<Series>();
+  s->kind = kind;
+  s->length = (int32_t)n;
+  s->capacity = (int32_t)n + 1;
+  s->loadedText = 0;
+  size_t allocated = n + 1 + (kind == ElemKind::Text ? 1 : 0);
+  auto* data = static_cast<uint8_t*>(gcAllocAtomic(allocated));
+  if (n) std::memcpy(data, bytes, n);
+  std::memset(data + n, 0, allocated - n);
+  s->data = data;
+  return s;
+}
+
+}  // namespace
+
 Value makeString(std::string_view text, Type t) {
-  Series* s = createSeries(ElemKind::Text, (int32_t)text.size() + 1);
-  appendText(s, text);
-  return makeSeriesValue(t, s);
+  return makeSeriesValue(t, byteSeriesOf(ElemKind::Text, text.data(), text.size()));
 }
 
 Value makeBinary(const void* bytes, size_t n) {
-  Series* s = createSeries(ElemKind::Bytes, (int32_t)n);
-  appendBytes(s, bytes, n);
-  return makeSeriesValue(Type::Binary, s);
+  return makeSeriesValue(Type::Binary, byteSeriesOf(ElemKind::Bytes, bytes, n));
 }
 
 Value makeBlock(int32_t capacity, Type t) {

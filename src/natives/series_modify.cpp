@@ -341,6 +341,11 @@ void nInsertAtTail(Value& out, Value* args, int count) {
   if (k < 1) return;
   Series* s = series.u.series;
   if (series.type == Type::Block || series.type == Type::Paren) {
+    if (k == 1 && (only || value.type != Type::Block)) {  // the common case: one value
+      if (s->length > kMaxSeriesLength - 1) core::raiseError("out-of-range");
+      core::appendCell(s, value);
+      return;
+    }
     CellSource src(value, only, INT64_MAX, s);
     spliceRepeated(s, s->length, 0, src.cells, src.count, k);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
