@@ -190,8 +190,16 @@ FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) 
   // The body's `do` must still name the native `do` where the body runs.
   const Value& doWord = cells[0];
   if (doWord.type != Type::Word) return nullptr;
-  const Value* doValue = doWord.u.word.binding ? findInChain(doWord.u.word.binding, doWord.u.word.sym)
-                                               : findInChainCached(f->ownContext, doWord.u.word.sym);
+  const Value* doValue;
+  if (doWord.u.word.binding) {
+    doValue = findInChain(doWord.u.word.binding, doWord.u.word.sym);
+  } else {
+    if (f->forwardDoEpoch != gShapeEpoch) {  // contexts changed shape: find it again
+      f->forwardDoCell = findInChain(f->ownContext, doWord.u.word.sym);
+      f->forwardDoEpoch = gShapeEpoch;
+    }
+    doValue = f->forwardDoCell;
+  }
   if (!doValue || doValue->type != Type::Native || doValue->u.func->nativeIndex != doNativeRow()) return nullptr;
   for (int i = 0; i < n; i++) {
     const Value& w = cells[2 + i];

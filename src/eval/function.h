@@ -64,6 +64,9 @@ struct FunctionRecord {
   // the body names with a plain word (whose value is evaluated again).
   FunctionRecord* forwardNative;
   uint64_t forwardPlainSlots;
+  // Where the body's `do` was last found, and the context shape epoch then.
+  core::Value* forwardDoCell;
+  uint64_t forwardDoEpoch;
 };
 
 // The natives whose integer-integer case the evaluator does itself (the
