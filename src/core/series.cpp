@@ -15,14 +15,37 @@ static void* allocData(ElemKind k, int32_t cap) {
   return p;
 }
 
-Series* createSeries(ElemKind kind, int32_t n) {
-  Series* s = gcNew<Series>();
+// Buffers up to this many bytes share one allocation with their series
+// record (one allocation instead of two for the many small strings and
+// blocks scripts make); a series that grows past it moves its elements to a
+// buffer of their own. The shared block is scanned, which is harmless for
+// bytes and needed for cells.
+constexpr size_t kInlineBufferBytes = 96;
+
+// A series record with a zeroed buffer of `bytes` bytes.
+static Series* newSeries(ElemKind kind, int32_t capacity, size_t bytes) {
+  Series* s;
+  if (bytes <= kInlineBufferBytes) {
+    s = static_cast<Series*>(gcAlloc(sizeof(Series) + bytes));  // zero-filled
+    s->data = reinterpret_cast<char*>(s) + sizeof(Series);
+  } else {
+    s = gcNew<Series>();
+    s->data = allocData(kind, capacity);
+  }
   s->kind = kind;
   s->length = 0;
-  s->capacity = n < 1 ? 1 : n;
+  s->capacity = capacity;
   s->loadedText = 0;
-  s->data = allocData(kind, s->capacity);
   return s;
+}
+
+static size_t bufferBytes(ElemKind kind, int32_t capacity) {
+  return elemSize(kind) * (size_t)capacity + (kind == ElemKind::Text ? 1 : 0);
+}
+
+Series* createSeries(ElemKind kind, int32_t n) {
+  int32_t capacity = n < 1 ? 1 : n;
+  return newSeries(kind, capacity, bufferBytes(kind, capacity));
 }
 
 void growSeries(Series* s, int32_t needed) {
@@ -97,19 +120,24 @@ Series* copySeriesPart(const Series* src, int32_t from, int32_t n) {
 namespace {
 
 // A byte or text series holding a copy of n bytes, with room for one more.
-// The buffer is written once (no clearing first): large results such as
+// Large buffers are written once (no clearing first): large results such as
 // decompressed data then cost one pass over their memory, not two.
 Series* byteSeriesOf(ElemKind kind, const void* bytes, size_t n) {
-  Series* s = gcNew<Series>();
-  s->kind = kind;
+  int32_t capacity = (int32_t)n + 1;
+  size_t allocated = bufferBytes(kind, capacity);
+  Series* s;
+  if (allocated <= kInlineBufferBytes) {
+    s = newSeries(kind, capacity, allocated);
+  } else {
+    s = gcNew<Series>();
+    s->kind = kind;
+    s->capacity = capacity;
+    s->loadedText = 0;
+    s->data = gcAllocAtomic(allocated);
+    std::memset(s->bytes() + n, 0, allocated - n);
+  }
+  if (n) std::memcpy(s->data, bytes, n);
   s->length = (int32_t)n;
-  s->capacity = (int32_t)n + 1;
-  s->loadedText = 0;
-  size_t allocated = n + 1 + (kind == ElemKind::Text ? 1 : 0);
-  auto* data = static_cast<uint8_t*>(gcAllocAtomic(allocated));
-  if (n) std::memcpy(data, bytes, n);
-  std::memset(data + n, 0, allocated - n);
-  s->data = data;
   return s;
 }
 

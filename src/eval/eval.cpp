@@ -356,41 +356,36 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
 
 }  // namespace
 
-Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
-  DepthGuard guard;
+namespace {
+
+constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
+
+// The call of a function with refinements (or other than evaluated
+// parameters), or one a path gave refinements.
+[[gnu::noinline]] Value callWithFullFrame(const Value& fn, const Value& block, int32_t& pos) {
   FunctionRecord* f = fn.u.func;
   // Refinements a path left for this call, kept aside while the arguments
   // (which may contain other path calls) are gathered.
-  int pendingCount = gEval.pendingCount;
-  if (f->smallFrame && pendingCount == 0) {
-    Value frame[kSmallFrame];
-    Series* s = block.u.series;
-    for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
-    if (fn.type == Type::Native && f->impl)
-      return f->integerOp && f->paramCount == 2 ? callBinaryNative(f, frame) : callNative(f, frame, f->paramCount);
-    return callFunction(fn, frame, f->paramCount);
-  }
-  StackCells pending((size_t)pendingCount);
-  for (int i = 0; i < pendingCount; i++) pending.data()[i].u.word.sym = gEval.pending[i];
+  const int pendingCount = gEval.pendingCount;
+  Symbol* pending[sizeof gEval.pending / sizeof gEval.pending[0]];
+  for (int i = 0; i < pendingCount; i++) pending[i] = gEval.pending[i];
   gEval.pendingCount = 0;
   if (isSpecialNative(f)) {
     if (f->nativeIndex == gSpecialRows.doRow) return gatherDo(fn, block, pos);
     return gatherMake(fn, block, pos);
   }
 
-  int total = f->frameSize;
-  StackCells frameCells((size_t)total);
-  Value* frame = frameCells.data();
-  for (int i = 0; i < f->paramCount; i++) {
-    Value v = gatherArgument(f->params[i].mode, block, pos);
-    frame[i] = v;
-  }
+  const int total = f->frameSize;
+  Value localFrame[kLocalFrame];
+  StackCells frameCells(total > kLocalFrame ? (size_t)total : 0);
+  Value* frame = total > kLocalFrame ? frameCells.data() : localFrame;
+  for (int i = 0; i < f->paramCount; i++) frame[i] = gatherArgument(f->params[i].mode, block, pos);
   for (int i = f->paramCount; i < total; i++) frame[i] = makeNone();
   if (f->refineCount > 0) {
     uint64_t used = 0;
     for (int p = 0; p < pendingCount; p++)
       for (int r = 0; r < f->refineCount; r++)
-        if (f->refines[r].name == pending.data()[p].u.word.sym) {
+        if (f->refines[r].name == pending[p]) {
           used |= 1ull << r;
           fillRefinement(f, f->refines[r], frame, block, pos, true);
           break;
@@ -407,9 +402,23 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
       fillRefinement(f, f->refines[found], frame, block, pos, false);
     }
     for (int r = 0; r < f->refineCount; r++)
-      frame[f->refines[r].flagSlot] = (used & (1ull << r)) ? makeLogic(true) : makeNone();
+      if (used & (1ull << r)) frame[f->refines[r].flagSlot] = makeLogic(true);
   }
   return callFunction(fn, frame, total < kMaxFrame ? total : kMaxFrame);
+}
+
+}  // namespace
+
+Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
+  DepthGuard guard;
+  FunctionRecord* f = fn.u.func;
+  if (!f->smallFrame || gEval.pendingCount != 0) return callWithFullFrame(fn, block, pos);
+  Value frame[kSmallFrame];
+  Series* s = block.u.series;
+  for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
+  if (fn.type == Type::Native && f->impl)
+    return f->integerOp && f->paramCount == 2 ? callBinaryNative(f, frame) : callNative(f, frame, f->paramCount);
+  return callFunction(fn, frame, f->paramCount);
 }
 
 namespace {
