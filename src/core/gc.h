@@ -11,12 +11,33 @@
 
 namespace core {
 
+// Small objects come from per-size free lists that the collector fills a
+// batch at a time (GC_malloc_many): taking one is a pop, where a collector
+// call per object costs far more. The lists hang off static roots, so the
+// collector keeps their objects; only the interpreter thread allocates.
+constexpr size_t kSmallObjectGranule = 16;
+constexpr size_t kSmallObjectMax = 256;
+extern void* gSmallFreeLists[kSmallObjectMax / kSmallObjectGranule + 1];
+void* refillSmallObjects(size_t sizeClass);
+
 inline void* gcAlloc(size_t n) {
+  if (n <= kSmallObjectMax) [[likely]] {
+    size_t sizeClass = (n + kSmallObjectGranule - 1) / kSmallObjectGranule;
+    void* p = gSmallFreeLists[sizeClass];
+    if (!p) [[unlikely]]
+      return refillSmallObjects(sizeClass);
+    gSmallFreeLists[sizeClass] = GC_NEXT(p);
+    GC_NEXT(p) = nullptr;
+    return p;  // zero-filled
+  }
   void* p = GC_MALLOC(n);
   if (!p) throw std::bad_alloc();
   return p;  // zero-filled
 }
+// Memory the collector need not scan. Small sizes share the scanned lists
+// above (a few bytes scanned for nothing cost less than a collector call).
 inline void* gcAllocAtomic(size_t n) {
+  if (n <= kSmallObjectMax) return gcAlloc(n);
   void* p = GC_MALLOC_ATOMIC(n);
   if (!p) throw std::bad_alloc();
   return p;  // not zero-filled
