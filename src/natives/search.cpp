@@ -129,6 +129,7 @@ constexpr int32_t kLargestPiece = 1 << 16;  // bounds the copy a search makes
 // overlapping by m - 1 bytes so that no occurrence is cut: the work stays
 // proportional to the distance searched, whatever the text and pattern.
 int32_t findInPieces(const uint8_t* t, const Span& sp, const uint8_t* pat, int32_t m, bool fold) {
+  if (m < 1) return kNoMatch;  // callers search for one byte or more
   bool back = sp.wantLast;
   std::vector<uint8_t> needle((size_t)m);
   for (int32_t k = 0; k < m; k++) {
