@@ -128,9 +128,11 @@ Value* findUnbound(const Symbol* sym) {
 // cache is still right; otherwise looks the word up there and caches the
 // slot. Null when the context lacks the name.
 inline Value* slotInContext(Context* c, Value& word) {
-  int32_t hint = word.index;
-  if (hint >= 0 && hint < c->count && !c->hasDuplicates && c->names[hint]->canon == word.u.word.sym->canon)
-    return &c->values[hint];
+  uint32_t hint = (uint32_t)word.index;  // -1 (no hint) fails the bound check
+  if (hint < (uint32_t)c->count && !c->hasDuplicates) {
+    const Symbol* name = c->names[hint];
+    if (name == word.u.word.sym || name->canon == word.u.word.sym->canon) return &c->values[hint];
+  }
   int32_t slot = findSlot(c, word.u.word.sym);
   if (slot < 0) return nullptr;
   word.index = slot;
@@ -423,6 +425,38 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
 
 namespace {
 
+// The less common kinds of value eval-next meets, kept out of the inlined
+// part so that the common paths stay small.
+[[gnu::noinline]] Value evalNextRare(Value* cell, const Value& block, int32_t& pos) {
+  switch (cell->type) {
+    case Type::GetWord: {
+      Value* found = resolveCached(*cell);
+      if (!found) raiseError("not-defined", cell->u.word.sym->text);
+      return *found;
+    }
+    case Type::LitWord: {
+      Value w = *cell;
+      w.type = Type::Word;
+      return w;
+    }
+    case Type::Path: {
+      Value path = *cell;
+      return evalPath(path, block, pos);
+    }
+    case Type::SetPath: {
+      Value path = *cell;
+      Value v = evalExpression(block, pos);
+      return evalSetPath(path, v);
+    }
+    case Type::GetPath: {
+      Value path = *cell;
+      return evalGetPath(path);
+    }
+    default:
+      return *cell;
+  }
+}
+
 // eval-next itself, inlined where expressions start.
 [[gnu::always_inline]] inline Value evalNextInline(const Value& block, int32_t& pos) {
   Series* s = block.u.series;
@@ -442,33 +476,16 @@ namespace {
     }
     case Type::SetWord:
       return evalSetWord(*cell, block, pos);
-    case Type::GetWord: {
-      Value* found = resolveCached(*cell);
-      if (!found) raiseError("not-defined", cell->u.word.sym->text);
-      return *found;
-    }
-    case Type::LitWord: {
-      Value w = *cell;
-      w.type = Type::Word;
-      return w;
-    }
     case Type::Paren: {
       Value paren = *cell;
       return doBlock(paren, gEval.current);
     }
-    case Type::Path: {
-      Value path = *cell;
-      return evalPath(path, block, pos);
-    }
-    case Type::SetPath: {
-      Value path = *cell;
-      Value v = evalExpression(block, pos);
-      return evalSetPath(path, v);
-    }
-    case Type::GetPath: {
-      Value path = *cell;
-      return evalGetPath(path);
-    }
+    case Type::GetWord:
+    case Type::LitWord:
+    case Type::Path:
+    case Type::SetPath:
+    case Type::GetPath:
+      return evalNextRare(cell, block, pos);
     default:
       return *cell;
   }

@@ -239,16 +239,18 @@ void placeArguments(FunctionRecord* f, Context* own, Value* frame, int count) {
 }  // namespace
 
 Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
+  constexpr int32_t kLocalSave = 8;  // contexts up to this size are saved on the C stack
   Context* own = f->ownContext;
   int32_t savedCount = own->count;
-  StackCells savedCells((size_t)savedCount);
-  Value* saved = savedCells.data();
+  Value localSave[kLocalSave];
+  StackCells savedCells(savedCount > kLocalSave ? (size_t)savedCount : 0);
+  Value* saved = savedCount > kLocalSave ? savedCells.data() : localSave;
   for (int32_t i = 0; i < savedCount; i++) saved[i] = own->values[i];
   Context* previous = gEval.current;
   Context* previousCaller = own->caller;
   auto restore = [&] {
     for (int32_t i = 0; i < savedCount; i++) own->values[i] = saved[i];
-    truncateContext(own, savedCount);
+    if (own->count != savedCount) truncateContext(own, savedCount);
     own->caller = previousCaller;
     gEval.current = previous;
   };

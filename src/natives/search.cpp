@@ -139,7 +139,8 @@ int32_t findInPieces(const uint8_t* t, const Span& sp, const uint8_t* pat, int32
   std::vector<uint8_t> piece;
   int32_t lo = sp.lo, hi = sp.hi;
   for (int64_t size = kFirstPiece; hi - lo >= m; size = std::min<int64_t>(size * 2, kLargestPiece)) {
-    int32_t n = (int32_t)std::min<int64_t>(hi - lo, size + m - 1);
+    int32_t n = (int32_t)std::min<int64_t>(hi - lo, size + m - 1);  // at least m
+    if (n < m) break;
     piece.resize((size_t)n);
     uint8_t* out = piece.data();
     if (back) {
