@@ -65,14 +65,21 @@ void detectForwarding(FunctionRecord* f) {
   FunctionRecord* native = cells[1].u.func;
   // Small-frame natives take every argument evaluated, one expression each.
   if (!native->impl || !native->smallFrame || native->paramCount != n) return;
-  uint64_t plain = 0;
+  uint64_t flagSlots = 0;
+  for (int r = 0; r < f->refineCount; r++) flagSlots |= 1ull << f->refines[r].flagSlot;
+  uint64_t checked = 0;
   for (int i = 0; i < n; i++) {
     const Value& w = cells[2 + i];
     if ((w.type != Type::Word && w.type != Type::GetWord) || w.u.word.binding != own || w.index != i) return;
-    if (w.type == Type::Word) plain |= 1ull << i;
+    // Refinement flags are always none or true; other slots named by a
+    // plain word must not hold a function when the call is forwarded.
+    if (w.type == Type::Word && !(flagSlots & (1ull << i))) checked |= 1ull << i;
   }
+  auto* snapshot = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)(n + 1)));
+  for (int i = 0; i <= n; i++) snapshot[i] = cells[1 + i];
   f->forwardNative = native;
-  f->forwardPlainSlots = plain;
+  f->forwardCheckedSlots = checked;
+  f->forwardCells = snapshot;
 }
 
 }  // namespace
@@ -185,8 +192,11 @@ FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) 
   const Series* body = f->body.u.series;
   int n = f->frameSize;
   if (count != n || body->length != n + 2) return nullptr;
+  // The native and the words after it must be as they were when the
+  // function was made (the body is an ordinary block: it can be changed).
   const Value* cells = body->cells();
-  if (cells[1].type != Type::Native || cells[1].u.func != f->forwardNative) return nullptr;
+  if (std::memcmp(static_cast<const void*>(cells + 1), f->forwardCells, sizeof(Value) * (size_t)(n + 1)) != 0)
+    return nullptr;
   // The body's `do` must still name the native `do` where the body runs.
   const Value& doWord = cells[0];
   if (doWord.type != Type::Word) return nullptr;
@@ -201,13 +211,10 @@ FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) 
     doValue = f->forwardDoCell;
   }
   if (!doValue || doValue->type != Type::Native || doValue->u.func->nativeIndex != doNativeRow()) return nullptr;
-  for (int i = 0; i < n; i++) {
-    const Value& w = cells[2 + i];
-    bool plain = (f->forwardPlainSlots >> i) & 1;
-    if (w.type != (plain ? Type::Word : Type::GetWord) || w.u.word.binding != f->ownContext || w.index != i)
-      return nullptr;
-    // A plain word would call a function value, or apply an operator.
-    if (plain && (isFunctionType(frame[i].type) || frame[i].type == Type::Op)) return nullptr;
+  // A plain word would call a function value, or apply an operator.
+  for (uint64_t m = f->forwardCheckedSlots; m; m &= m - 1) {
+    Type t = frame[__builtin_ctzll(m)].type;
+    if (isFunctionType(t) || t == Type::Op) return nullptr;
   }
   return f->forwardNative;
 }

@@ -60,10 +60,12 @@ struct FunctionRecord {
   // integers can be done without calling the native.
   int8_t integerOp;
   // A user function whose body is `do <native> a :b ...`, naming its frame
-  // slots in order: the native it passes the frame to, and a bit per slot
-  // the body names with a plain word (whose value is evaluated again).
+  // slots in order: the native it passes the frame to, a bit per slot whose
+  // value the body evaluates again (a plain word that is no refinement
+  // flag), and the body's cells after `do` as they were then.
   FunctionRecord* forwardNative;
-  uint64_t forwardPlainSlots;
+  uint64_t forwardCheckedSlots;
+  core::Value* forwardCells;
   // Where the body's `do` was last found, and the context shape epoch then.
   core::Value* forwardDoCell;
   uint64_t forwardDoEpoch;

@@ -351,7 +351,12 @@ void nInsertAtTail(Value& out, Value* args, int count) {
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
     std::string formed;
     std::string_view bytes = insertedBytes(series.type, value, formed);
-    spliceRepeated(s, s->length, 0, bytes.data(), (int64_t)bytes.size(), k);
+    if (k == 1) {
+      if ((int64_t)s->length + (int64_t)bytes.size() > kMaxSeriesLength) core::raiseError("out-of-range");
+      core::appendBytes(s, bytes.data(), bytes.size());
+    } else {
+      spliceRepeated(s, s->length, 0, bytes.data(), (int64_t)bytes.size(), k);
+    }
   }
 }
 
