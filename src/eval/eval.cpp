@@ -343,6 +343,7 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
 // natives after the word, and stores the value by the set-word rule.
 [[gnu::noinline]] Value evalSetWord(const Value& cell, const Value& block, int32_t& pos) {
   Value word = cell;
+  const int32_t at = pos - 1;  // where the set-word sits
   Value v = evalExpression(block, pos);
   if (gDiag.setTrace) {
     std::string_view sp = word.u.word.sym->view();
@@ -352,6 +353,17 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
   }
   if (v.type == Type::Native && v.u.func->nativeIndex == -1) resolveNativeName(v.u.func, word.u.word.sym);
   else if (v.type == Type::Function && !v.u.func->name) v.u.func->name = word.u.word.sym;
+  // Unbound at top level: the global entry, found through the cell's slot
+  // cache when the expression left the cell in place.
+  const Series* s = block.u.series;
+  if (!word.u.word.binding && gEval.current == gEval.global && at < s->length) {
+    Value& here = s->cells()[at];
+    if (here.type == Type::SetWord && here.u.word.sym == word.u.word.sym && !here.u.word.binding)
+      if (Value* slot = slotInContext(gEval.global, here)) {
+        *slot = v;
+        return v;
+      }
+  }
   assignSetWord(word, v);
   return v;
 }
@@ -383,7 +395,11 @@ constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
   Value* frame = total > kLocalFrame ? frameCells.data() : localFrame;
   for (int i = 0; i < f->paramCount; i++) frame[i] = gatherArgument(f->params[i].mode, block, pos);
   for (int i = f->paramCount; i < total; i++) frame[i] = makeNone();
-  if (f->refineCount > 0) {
+  // Refinements come from the path that named the function, or follow the
+  // arguments in the block; with neither, every flag stays none.
+  Series* s = block.u.series;
+  bool refinementFollows = pos < s->length && s->cells()[pos].type == Type::Refinement;
+  if (f->refineCount > 0 && (pendingCount > 0 || refinementFollows)) {
     uint64_t used = 0;
     for (int p = 0; p < pendingCount; p++)
       for (int r = 0; r < f->refineCount; r++)
@@ -392,7 +408,6 @@ constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
           fillRefinement(f, f->refines[r], frame, block, pos, true);
           break;
         }
-    Series* s = block.u.series;
     while (pos < s->length && s->cells()[pos].type == Type::Refinement) {
       const Symbol* name = s->cells()[pos].u.word.sym;
       int found = -1;
