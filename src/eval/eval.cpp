@@ -272,14 +272,19 @@ void assignSet(const Value& word, const Value& v) {
 
 Value* globalValue(const char* name) { return findValue(gEval.global, intern(name)); }
 
-Value doBlock(const Value& block, Context* ctx) {
+Value doBlock(const Value& block) {
   DepthGuard guard;
-  Context* saved = gEval.current;
-  gEval.current = ctx;
   Value result = makeUnset();
   int32_t pos = 0;
   Series* s = block.u.series;
   while (pos < s->length && gEval.exitSignal == kExitNone) result = evalExpression(block, pos);
+  return result;
+}
+
+Value doBlock(const Value& block, Context* ctx) {
+  Context* saved = gEval.current;
+  gEval.current = ctx;
+  Value result = doBlock(block);
   gEval.current = saved;
   return result;
 }
@@ -493,7 +498,7 @@ namespace {
       return evalSetWord(*cell, block, pos);
     case Type::Paren: {
       Value paren = *cell;
-      return doBlock(paren, gEval.current);
+      return doBlock(paren);
     }
     case Type::GetWord:
     case Type::LitWord:
@@ -583,7 +588,7 @@ Value evalSingle(const Value& v) {
       return w;
     }
     case Type::Paren:
-      return doBlock(v, gEval.current);
+      return doBlock(v);
     default:
       return v;
   }

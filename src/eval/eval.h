@@ -39,7 +39,9 @@ void readDiagnostics();
 // Runs a block from the head of its series in ctx (restoring the current
 // context afterwards). An empty block gives unset.
 Value doBlock(const Value& block, Context* ctx);
-inline Value doBlock(const Value& block) { return doBlock(block, gEval.current); }
+// The same in the current context (evaluation always leaves the current
+// context as it found it, so there is nothing to switch and restore).
+Value doBlock(const Value& block);
 // One expression with infix operators, from pos (advanced past it).
 Value evalExpression(const Value& block, int32_t& pos);
 // Exactly one value (a call gathers its arguments).
