@@ -272,7 +272,10 @@ void assignSet(const Value& word, const Value& v) {
 
 Value* globalValue(const char* name) { return findValue(gEval.global, intern(name)); }
 
-Value doBlock(const Value& block) {
+namespace {
+
+// Every expression of a block from its head; the last one's value.
+[[gnu::always_inline]] inline Value runBlock(const Value& block) {
   DepthGuard guard;
   Value result = makeUnset();
   int32_t pos = 0;
@@ -281,10 +284,14 @@ Value doBlock(const Value& block) {
   return result;
 }
 
+}  // namespace
+
+Value doBlock(const Value& block) { return runBlock(block); }
+
 Value doBlock(const Value& block, Context* ctx) {
   Context* saved = gEval.current;
   gEval.current = ctx;
-  Value result = doBlock(block);
+  Value result = runBlock(block);
   gEval.current = saved;
   return result;
 }
