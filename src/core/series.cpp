@@ -1,5 +1,6 @@
 // Series storage: allocation, doubling growth, removal and partial copies.
 #include "core/series.h"
+#include <algorithm>
 #include <cstring>
 #include "core/gc.h"
 
@@ -21,13 +22,20 @@ static void* allocData(ElemKind k, int32_t cap) {
 // buffer of their own. The shared block is scanned, which is harmless for
 // bytes and needed for cells.
 constexpr size_t kInlineBufferBytes = 96;
+constexpr size_t kMinInlineBytes = 24;
 
 // A series record with a zeroed buffer of `bytes` bytes.
 static Series* newSeries(ElemKind kind, int32_t capacity, size_t bytes) {
   Series* s;
   if (bytes <= kInlineBufferBytes) {
-    s = static_cast<Series*>(gcAlloc(sizeof(Series) + bytes));  // zero-filled
+    // Byte buffers get at least kMinInlineBytes and every buffer the rest of
+    // the collector's last granule: room for short texts to grow into
+    // (a copied word with a number appended, say) without moving.
+    size_t want = kind == ElemKind::Cells ? bytes : std::max(bytes, kMinInlineBytes);
+    size_t total = (sizeof(Series) + want + kSmallObjectGranule - 1) / kSmallObjectGranule * kSmallObjectGranule;
+    s = static_cast<Series*>(gcAlloc(total));  // zero-filled
     s->data = reinterpret_cast<char*>(s) + sizeof(Series);
+    capacity += (int32_t)((total - sizeof(Series) - bytes) / elemSize(kind));
   } else {
     s = gcNew<Series>();
     s->data = allocData(kind, capacity);
