@@ -1,6 +1,7 @@
 // plexa-view: sets up the collector, then builds the world and runs the
 // command line on an interpreter thread with a large stack, so that deep
 // recursion ends in a stack-overflow error rather than a crash.
+#include <cstdlib>
 #include <pthread.h>
 #include <cstdio>
 #include "core/error.h"
@@ -45,6 +46,10 @@ void* interpreterMain(void* p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // One marking thread: scripts' heaps are small enough that helper threads
+  // cost more (in start-up and in locking while allocating) than they save.
+  // GC_MARKERS in the environment still decides when it is set.
+  if (!std::getenv("GC_MARKERS")) GC_set_markers_count(1);
   GC_INIT();
   GC_allow_register_threads();
   GC_expand_hp(size_t(32) << 20);
