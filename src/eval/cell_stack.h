@@ -1,9 +1,9 @@
-// The evaluator's cell stack: argument frames, saved function contexts and
-// pending refinements live here instead of on the C stack, so deep recursion
-// costs little C stack per level. Memory comes in fixed segments that never
-// move, so a pointer to pushed cells stays valid until they are popped.
-// Popped cells are not cleared; the stack's high-water mark bounds what they
-// can keep alive.
+// The evaluator's cell stack: argument frames and saved function contexts
+// too large for the C stack (small ones are kept there) live here, so deep
+// recursion of big frames costs little C stack per level. Memory comes in
+// fixed segments that never move, so a pointer to pushed cells stays valid
+// until they are popped. Popped cells are not cleared; the stack's
+// high-water mark bounds what they can keep alive.
 #pragma once
 #include <cstddef>
 #include "core/value.h"
