@@ -40,10 +40,23 @@ void rebuildHash(Context* c) {
 
 Context* newContext(Context* parent, int32_t capacity) {
   shapeChanged();
-  Context* c = gcNew<Context>();
-  c->capacity = capacity < 1 ? 1 : capacity;
-  c->names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)c->capacity));
-  c->values = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)c->capacity));
+  capacity = capacity < 1 ? 1 : capacity;
+  const size_t valueBytes = sizeof(Value) * (size_t)capacity;
+  const size_t nameBytes = sizeof(Symbol*) * (size_t)capacity;
+  Context* c;
+  if (sizeof(Context) + valueBytes + nameBytes <= kSmallObjectMax) {
+    // A small context is one allocation: the record, then its values and
+    // names (a context that outgrows them moves them out, as any other).
+    char* block = static_cast<char*>(gcAlloc(sizeof(Context) + valueBytes + nameBytes));
+    c = new (block) Context();
+    c->values = reinterpret_cast<Value*>(block + sizeof(Context));
+    c->names = reinterpret_cast<Symbol**>(block + sizeof(Context) + valueBytes);
+  } else {
+    c = gcNew<Context>();
+    c->names = static_cast<Symbol**>(gcAllocAtomic(nameBytes));
+    c->values = static_cast<Value*>(gcAlloc(valueBytes));
+  }
+  c->capacity = capacity;
   c->parent = parent;
   return c;
 }

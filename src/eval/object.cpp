@@ -70,7 +70,7 @@ Value makeObjectFromSpec(const Value& spec, Context* prototype) {
     for (int32_t i = 0; i < spec.u.series->length && i < kMaxSetWords; i++)
       if (spec.u.series->cells()[i].type == Type::SetWord) room++;
   Context* ctx = newContext(gEval.current, room);
-  Symbol* self = intern("self");
+  static Symbol* const self = intern("self");
   if (prototype) {
     for (int32_t i = 0; i < prototype->count; i++)
       appendEntry(ctx, prototype->names[i], copyEntryValue(prototype->values[i], prototype, ctx));
@@ -115,7 +115,8 @@ Value makeObjectFromSpec(const Value& spec, Context* prototype) {
 
 bool isPortObject(const Value& v) {
   if (v.type != Type::Object) return false;
-  Value* p = findValue(v.u.context, intern("__port"));
+  static Symbol* const portMark = intern("__port");
+  Value* p = findValue(v.u.context, portMark);
   return p && p->type == Type::Logic && p->u.flag;
 }
 

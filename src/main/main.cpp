@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   // GC_MARKERS in the environment still decides when it is set.
   if (!std::getenv("GC_MARKERS")) GC_set_markers_count(1);
   GC_INIT();
+  // Collect when the heap has grown by half of what is in use rather than
+  // a third: fewer marking passes over large live heaps, for some memory.
+  if (!std::getenv("GC_FREE_SPACE_DIVISOR")) GC_set_free_space_divisor(2);
   GC_allow_register_threads();
   GC_expand_hp(size_t(32) << 20);
   Run run{argc, argv, 0};
