@@ -386,7 +386,36 @@ namespace {
 
 constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
 
-// The call of a function with refinements (or other than evaluated
+// Sets the refinement flags and arguments of a frame whose arguments and
+// none-filled rest are in place: first the refinements a path named
+// (`pending`), then those written after the arguments in the block.
+void takeRefinements(const FunctionRecord* f, Value* frame, const Value& block, int32_t& pos, Symbol* const* pending,
+                     int pendingCount) {
+  Series* s = block.u.series;
+  if (pendingCount == 0 && (pos >= s->length || s->cells()[pos].type != Type::Refinement)) return;
+  uint64_t used = 0;
+  for (int p = 0; p < pendingCount; p++)
+    for (int r = 0; r < f->refineCount; r++)
+      if (f->refines[r].name == pending[p]) {
+        used |= 1ull << r;
+        fillRefinement(f, f->refines[r], frame, block, pos, true);
+        break;
+      }
+  while (pos < s->length && s->cells()[pos].type == Type::Refinement) {
+    const Symbol* name = s->cells()[pos].u.word.sym;
+    int found = -1;
+    for (int r = 0; r < f->refineCount && found < 0; r++)
+      if (f->refines[r].name == name && !(used & (1ull << r))) found = r;
+    if (found < 0) break;
+    pos++;
+    used |= 1ull << found;
+    fillRefinement(f, f->refines[found], frame, block, pos, false);
+  }
+  for (int r = 0; r < f->refineCount; r++)
+    if (used & (1ull << r)) frame[f->refines[r].flagSlot] = makeLogic(true);
+}
+
+// The call of a function with a large frame (or other than evaluated
 // parameters), or one a path gave refinements.
 [[gnu::noinline]] Value callWithFullFrame(const Value& fn, const Value& block, int32_t& pos) {
   FunctionRecord* f = fn.u.func;
@@ -407,33 +436,17 @@ constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
   Value* frame = total > kLocalFrame ? frameCells.data() : localFrame;
   for (int i = 0; i < f->paramCount; i++) frame[i] = gatherArgument(f->params[i].mode, block, pos);
   for (int i = f->paramCount; i < total; i++) frame[i] = makeNone();
-  // Refinements come from the path that named the function, or follow the
-  // arguments in the block; with neither, every flag stays none.
-  Series* s = block.u.series;
-  bool refinementFollows = pos < s->length && s->cells()[pos].type == Type::Refinement;
-  if (f->refineCount > 0 && (pendingCount > 0 || refinementFollows)) {
-    uint64_t used = 0;
-    for (int p = 0; p < pendingCount; p++)
-      for (int r = 0; r < f->refineCount; r++)
-        if (f->refines[r].name == pending[p]) {
-          used |= 1ull << r;
-          fillRefinement(f, f->refines[r], frame, block, pos, true);
-          break;
-        }
-    while (pos < s->length && s->cells()[pos].type == Type::Refinement) {
-      const Symbol* name = s->cells()[pos].u.word.sym;
-      int found = -1;
-      for (int r = 0; r < f->refineCount && found < 0; r++)
-        if (f->refines[r].name == name && !(used & (1ull << r))) found = r;
-      if (found < 0) break;
-      pos++;
-      used |= 1ull << found;
-      fillRefinement(f, f->refines[found], frame, block, pos, false);
-    }
-    for (int r = 0; r < f->refineCount; r++)
-      if (used & (1ull << r)) frame[f->refines[r].flagSlot] = makeLogic(true);
-  }
+  if (f->refineCount > 0) takeRefinements(f, frame, block, pos, pending, pendingCount);
   return callFunction(fn, frame, total < kMaxFrame ? total : kMaxFrame);
+}
+
+// A quick-gathered call with a refinement after its arguments: the frame
+// holds the arguments; the rest of it is filled here.
+[[gnu::noinline]] Value callWithRefinementAfter(const Value& fn, Value* frame, const Value& block, int32_t& pos) {
+  FunctionRecord* f = fn.u.func;
+  for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
+  takeRefinements(f, frame, block, pos, nullptr, 0);
+  return callFunction(fn, frame, f->frameSize);
 }
 
 }  // namespace
@@ -441,13 +454,18 @@ constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
 Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   DepthGuard guard;
   FunctionRecord* f = fn.u.func;
-  if (!f->smallFrame || gEval.pendingCount != 0) return callWithFullFrame(fn, block, pos);
-  Value frame[kSmallFrame];
+  if (!f->quickFrame || gEval.pendingCount != 0) return callWithFullFrame(fn, block, pos);
+  Value frame[kQuickFrame];
   Series* s = block.u.series;
   for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
+  if (f->refineCount > 0) {
+    if (pos < s->length && s->cells()[pos].type == Type::Refinement)
+      return callWithRefinementAfter(fn, frame, block, pos);
+    for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
+  }
   if (fn.type == Type::Native && f->impl)
-    return f->integerOp && f->paramCount == 2 ? callBinaryNative(f, frame) : callNative(f, frame, f->paramCount);
-  return callFunction(fn, frame, f->paramCount);
+    return f->integerOp && f->frameSize == 2 ? callBinaryNative(f, frame) : callNative(f, frame, f->frameSize);
+  return callFunction(fn, frame, f->frameSize);
 }
 
 namespace {

@@ -63,8 +63,9 @@ void detectForwarding(FunctionRecord* f) {
   if (cells[0].type != Type::Word || cells[0].u.word.sym->canon != intern("do")->canon) return;
   if (cells[1].type != Type::Native) return;
   FunctionRecord* native = cells[1].u.func;
-  // Small-frame natives take every argument evaluated, one expression each.
-  if (!native->impl || !native->smallFrame || native->paramCount != n) return;
+  // The native must take every slot as an argument evaluated from one
+  // expression, with no refinements of its own.
+  if (!native->impl || !native->quickFrame || native->refineCount != 0 || native->paramCount != n) return;
   uint64_t flagSlots = 0;
   for (int r = 0; r < f->refineCount; r++) flagSlots |= 1ull << f->refines[r].flagSlot;
   uint64_t checked = 0;
@@ -139,7 +140,7 @@ void parseSpec(FunctionRecord* f, const Value& spec) {
   f->localCount = (int32_t)locals.size();
   f->locals = copyArray(locals);
   f->frameSize = slot;
-  f->smallFrame = f->refineCount == 0 && f->paramCount <= kSmallFrame &&
+  f->quickFrame = f->frameSize <= kQuickFrame &&
                   std::all_of(params.begin(), params.end(), [](const Param& p) { return p.mode == kArgEvaluated; });
 }
 

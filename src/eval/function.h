@@ -53,9 +53,9 @@ struct FunctionRecord {
   int32_t localCount;
   Symbol** locals;
   int32_t frameSize;     // n + sum(args + 1)
-  // At most kSmallFrame parameters, all evaluated, and no refinements: a
+  // Every parameter evaluated and a frame of at most kQuickFrame slots: a
   // call gathers straight into a small local frame.
-  bool smallFrame;
+  bool quickFrame;
   // For the arithmetic and comparison natives: which one, so calls on two
   // integers can be done without calling the native.
   int8_t integerOp;
@@ -78,7 +78,7 @@ enum IntegerOp : int8_t {
   kIntLesserOrEqual, kIntGreaterOrEqual, kIntEqual, kIntNotEqual
 };
 
-constexpr int kSmallFrame = 6;
+constexpr int kQuickFrame = 8;
 
 }  // namespace core
 
@@ -94,7 +94,7 @@ using core::kArgEvaluated;
 using core::kArgLiteral;
 using core::kArgGet;
 using core::kMaxFrame;
-using core::kSmallFrame;
+using core::kQuickFrame;
 using core::IntegerOp;
 using core::kNoIntegerOp;
 using core::kIntAdd;

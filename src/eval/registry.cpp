@@ -430,7 +430,7 @@ static void attachRow(FunctionRecord* f, int row) {
   f->impl = nativeRowImpl(row);
   f->integerOp = integerOpOf(kNativeTable[row].name);
   if (std::strcmp(kNativeTable[row].name, "do") == 0 || std::strcmp(kNativeTable[row].name, "make") == 0)
-    f->smallFrame = false;
+    f->quickFrame = false;
 }
 
 static FunctionRecord* newNativeRecord(const Value& spec) {
