@@ -134,21 +134,29 @@ std::string bytesToInsert(const Value& value) {
 // The bytes inserted into a text or binary series. Text values whose formed
 // text is their own characters are read in place; others are formed into
 // `formed`, which the result then views.
-std::string_view insertedBytes(Type seriesType, const Value& value, std::string& formed) {
-  if (seriesType == Type::Binary) return formed = bytesToInsert(value);
+// Chars and integers are written into `formed`'s small buffer, with no
+// allocation, as they are the most common values appended to text.
+struct FormedBytes {
+  char small[24];
+  std::string text;
+};
+
+std::string_view insertedBytes(Type seriesType, const Value& value, FormedBytes& formed) {
+  if (seriesType == Type::Binary) return formed.text = bytesToInsert(value);
   switch (value.type) {
     case Type::String:
     case Type::File:
     case Type::Url:
     case Type::Email:
     case Type::Issue: return core::textOf(value);
-    case Type::Char: return formed = std::string(1, (char)value.u.bytes[0]);
+    case Type::Char:
+      formed.small[0] = (char)value.u.bytes[0];
+      return {formed.small, 1};
     case Type::Integer: {
-      char digits[24];
-      auto end = std::to_chars(digits, digits + sizeof digits, value.u.i).ptr;
-      return formed.assign(digits, end);
+      auto end = std::to_chars(formed.small, formed.small + sizeof formed.small, value.u.i).ptr;
+      return {formed.small, (size_t)(end - formed.small)};
     }
-    default: return formed = textToInsert(value);
+    default: return formed.text = textToInsert(value);
   }
 }
 
@@ -193,7 +201,7 @@ void nInsert(Value& out, Value* args, int count) {
     out = at(series, p + src.count * k);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
     int32_t p = core::seriesPos(series);
-    std::string formed;
+    FormedBytes formed;
     std::string_view bytes = insertedBytes(series.type, value, formed);
     if ((int64_t)bytes.size() > limit) bytes = bytes.substr(0, (size_t)limit);
     spliceRepeated(series.u.series, p, 0, bytes.data(), (int64_t)bytes.size(), k);
@@ -211,10 +219,10 @@ void nAppend(Value& out, Value* args, int) {
     CellSource src(value, false, INT64_MAX, s);
     spliceRepeated(s, s->length, 0, src.cells, src.count, 1);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
-    std::string formed;
+    FormedBytes formed;
     std::string_view bytes = series.type == Type::Binary || value.type != Type::Block
                                  ? insertedBytes(series.type, value, formed)
-                                 : std::string_view(formed = text::formText(value));
+                                 : std::string_view(formed.text = text::formText(value));
     core::appendBytes(series.u.series, bytes.data(), bytes.size());
   }
 }
@@ -349,7 +357,7 @@ void nInsertAtTail(Value& out, Value* args, int count) {
     CellSource src(value, only, INT64_MAX, s);
     spliceRepeated(s, s->length, 0, src.cells, src.count, k);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
-    std::string formed;
+    FormedBytes formed;
     std::string_view bytes = insertedBytes(series.type, value, formed);
     if (k == 1) {
       if ((int64_t)s->length + (int64_t)bytes.size() > kMaxSeriesLength) core::raiseError("out-of-range");
