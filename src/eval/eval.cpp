@@ -139,12 +139,26 @@ inline Value* slotInContext(Context* c, Value& word) {
   return &c->values[slot];
 }
 
-// An unbound word held in a block cell. Code running in the global context
-// (scripts, the console) finds it through the cell's slot cache; elsewhere
-// through the chain.
+// The chain lookup of an unbound word cell from context c, when c is the
+// global context or a small context right below it (the context of a
+// function or object made at top level): c's few names are scanned and the
+// global entry is found through the cell's slot cache. Null when that does
+// not apply or finds nothing.
+inline Value* findNearGlobal(Context* c, Value& word) {
+  Context* global = gEval.global;
+  if (c != global) {
+    if (c->parent != global || c->hash) return nullptr;
+    const Symbol* key = word.u.word.sym->canon;
+    for (int32_t i = c->count - 1; i >= 0; i--)
+      if (c->names[i]->canon == key) return &c->values[i];
+  }
+  return slotInContext(global, word);
+}
+
+// An unbound word held in a block cell: found near the global context
+// through the cell's slot cache, else through the chain.
 inline Value* resolveUnboundCell(Value& word) {
-  if (gEval.current == gEval.global)
-    if (Value* v = slotInContext(gEval.global, word)) return v;
+  if (Value* v = findNearGlobal(gEval.current, word)) return v;
   return findUnbound(word.u.word.sym);
 }
 
@@ -155,8 +169,12 @@ inline Value* resolveUnboundCell(Value& word) {
 inline Value* operatorLookup(Value& word) {
   Context* b = word.u.word.binding;
   Context* current = gEval.current;
-  if (b ? b == current : current == gEval.global)
-    if (Value* v = slotInContext(current, word)) return v;
+  if (b) {
+    if (b == current)
+      if (Value* v = slotInContext(current, word)) return v;
+  } else if (Value* v = findNearGlobal(current, word)) {
+    return v;
+  }
   return findInChainCached(current, word.u.word.sym);
 }
 
