@@ -25,6 +25,40 @@ struct TraceBlock {
   int32_t pos = 0;
 } gTrace;
 
+// Values that evaluate to themselves (everything but words, parens and paths).
+inline bool isInert(Type t) {
+  switch (t) {
+    case Type::Word:
+    case Type::SetWord:
+    case Type::GetWord:
+    case Type::LitWord:
+    case Type::Paren:
+    case Type::Path:
+    case Type::SetPath:
+    case Type::GetPath: return false;
+    default: return true;
+  }
+}
+
+// eval-expression in full: eval-next, then operators left to right.
+[[gnu::noinline]] Value evalExpressionFull(const Value& block, int32_t& pos);
+
+// eval-expression, inlined where the evaluator itself gathers values: a
+// value that evaluates to itself and is not followed by a word (so no
+// operator can follow) needs none of the machinery of the full form.
+[[gnu::always_inline]] inline Value evalExpressionInline(const Value& block, int32_t& pos) {
+  Series* s = block.u.series;
+  if (pos < s->length) {
+    const Value* cell = &s->cells()[pos];
+    if (isInert(cell->type) && (pos + 1 >= s->length || cell[1].type != Type::Word)) {
+      gTrace.series = s;
+      gTrace.pos = pos++;
+      return *cell;
+    }
+  }
+  return evalExpressionFull(block, pos);
+}
+
 void writeNeighbours(const Series* s, int32_t idx) {
   int32_t from = idx - 6 < 0 ? 0 : idx - 6;
   for (int32_t i = from; i < s->length && i <= idx + 5; i++) {
@@ -298,7 +332,7 @@ namespace {
   Value result = makeUnset();
   int32_t pos = 0;
   Series* s = block.u.series;
-  while (pos < s->length && gEval.exitSignal == kExitNone) result = evalExpression(block, pos);
+  while (pos < s->length && gEval.exitSignal == kExitNone) result = evalExpressionInline(block, pos);
   return result;
 }
 
@@ -475,7 +509,7 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   if (!f->quickFrame || gEval.pendingCount != 0) return callWithFullFrame(fn, block, pos);
   Value frame[kQuickFrame];
   Series* s = block.u.series;
-  for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpression(block, pos) : makeUnset();
+  for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpressionInline(block, pos) : makeUnset();
   if (f->refineCount > 0) {
     if (pos < s->length && s->cells()[pos].type == Type::Refinement)
       return callWithRefinementAfter(fn, frame, block, pos);
@@ -558,42 +592,7 @@ namespace {
 
 Value evalNext(const Value& block, int32_t& pos) { return evalNextInline(block, pos); }
 
-namespace {
-
-// Values that evaluate to themselves (everything but words, parens and paths).
-inline bool isInert(Type t) {
-  switch (t) {
-    case Type::Word:
-    case Type::SetWord:
-    case Type::GetWord:
-    case Type::LitWord:
-    case Type::Paren:
-    case Type::Path:
-    case Type::SetPath:
-    case Type::GetPath: return false;
-    default: return true;
-  }
-}
-
-// eval-expression in full: eval-next, then operators left to right.
-[[gnu::noinline]] Value evalExpressionFull(const Value& block, int32_t& pos);
-
-}  // namespace
-
-Value evalExpression(const Value& block, int32_t& pos) {
-  // A value that evaluates to itself and is not followed by a word (so no
-  // operator can follow) needs none of the machinery below.
-  Series* s = block.u.series;
-  if (pos < s->length) {
-    const Value* cell = &s->cells()[pos];
-    if (isInert(cell->type) && (pos + 1 >= s->length || cell[1].type != Type::Word)) {
-      gTrace.series = s;
-      gTrace.pos = pos++;
-      return *cell;
-    }
-  }
-  return evalExpressionFull(block, pos);
-}
+Value evalExpression(const Value& block, int32_t& pos) { return evalExpressionInline(block, pos); }
 
 namespace {
 
