@@ -561,31 +561,25 @@ namespace {
   gTrace.series = s;
   gTrace.pos = pos;
   Value* cell = &s->cells()[pos++];
-  switch (cell->type) {
-    case Type::Word: {
-      Value* found = resolveCached(*cell);
-      if (!found) notDefined(*cell, s, pos);
-      if (isFunctionType(found->type)) {
-        Value fn = *found;
-        return callWithGathering(fn, block, pos);
-      }
-      return *found;
+  // Tests in order of frequency: conditional branches predict better here
+  // than one indirect jump over every kind.
+  const Type t = cell->type;
+  if (t == Type::Word) {
+    Value* found = resolveCached(*cell);
+    if (!found) notDefined(*cell, s, pos);
+    if (isFunctionType(found->type)) {
+      Value fn = *found;
+      return callWithGathering(fn, block, pos);
     }
-    case Type::SetWord:
-      return evalSetWord(*cell, block, pos);
-    case Type::Paren: {
-      Value paren = *cell;
-      return doBlock(paren);
-    }
-    case Type::GetWord:
-    case Type::LitWord:
-    case Type::Path:
-    case Type::SetPath:
-    case Type::GetPath:
-      return evalNextRare(cell, block, pos);
-    default:
-      return *cell;
+    return *found;
   }
+  if (isInert(t)) return *cell;
+  if (t == Type::Paren) {
+    Value paren = *cell;
+    return doBlock(paren);
+  }
+  if (t == Type::SetWord) return evalSetWord(*cell, block, pos);
+  return evalNextRare(cell, block, pos);
 }
 
 }  // namespace
