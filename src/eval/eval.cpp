@@ -602,8 +602,12 @@ Value evalExpressionFull(const Value& block, int32_t& pos) {
     if (!op || op->type != Type::Native || !op->u.func->isInfix) break;
     FunctionRecord* f = op->u.func;
     pos++;
-    Value args[2] = {left, evalNextInline(block, pos)};
-    left = f->impl ? callBinaryNative(f, args) : callFunction(makeFunctionValue(Type::Native, f), args, 2);
+    Value right = evalNextInline(block, pos);
+    if (f->integerOp && left.type == Type::Integer && right.type == Type::Integer &&
+        integerOp(f->integerOp, left.u.i, right.u.i, left))
+      continue;
+    Value args[2] = {left, right};
+    left = f->impl ? callNative(f, args, 2) : callFunction(makeFunctionValue(Type::Native, f), args, 2);
   }
   return left;
 }
