@@ -264,9 +264,10 @@ Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
   };
   placeArguments(f, own, frame, count);
   own->caller = previous;
+  gEval.current = own;
   Value result;
   try {
-    result = doBlock(f->body, own);
+    result = doBlock(f->body);  // `restore` puts the caller's context back
   } catch (...) {
     restore();
     throw;
