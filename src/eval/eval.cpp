@@ -42,6 +42,7 @@ inline bool isInert(Type t) {
 
 // eval-expression in full: eval-next, then operators left to right.
 [[gnu::noinline]] Value evalExpressionFull(const Value& block, int32_t& pos);
+inline Value* resolveCached(Value& word);
 
 // eval-expression, inlined where the evaluator itself gathers values: a
 // value that evaluates to itself and is not followed by a word (so no
@@ -49,11 +50,22 @@ inline bool isInert(Type t) {
 [[gnu::always_inline]] inline Value evalExpressionInline(const Value& block, int32_t& pos) {
   Series* s = block.u.series;
   if (pos < s->length) {
-    const Value* cell = &s->cells()[pos];
-    if (isInert(cell->type) && (pos + 1 >= s->length || cell[1].type != Type::Word)) {
-      gTrace.series = s;
-      gTrace.pos = pos++;
-      return *cell;
+    Value* cell = &s->cells()[pos];
+    if (pos + 1 >= s->length || cell[1].type != Type::Word) {
+      if (isInert(cell->type)) {
+        gTrace.series = s;
+        gTrace.pos = pos++;
+        return *cell;
+      }
+      // Likewise a word that names no function and is not followed by one.
+      if (cell->type == Type::Word) {
+        Value* found = resolveCached(*cell);
+        if (found && !isFunctionType(found->type)) {
+          gTrace.series = s;
+          gTrace.pos = pos++;
+          return *found;
+        }
+      }
     }
   }
   return evalExpressionFull(block, pos);
