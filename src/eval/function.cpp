@@ -246,13 +246,13 @@ void placeArguments(FunctionRecord* f, Context* own, Value* frame, int count) {
 
 }  // namespace
 
-Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
-  constexpr int32_t kLocalSave = 8;  // contexts up to this size are saved on the C stack
+namespace {
+
+// A call with the own context's values saved in `saved` (room for all of
+// them): arguments in, body run, everything put back however it ends.
+[[gnu::always_inline]] inline Value runUserFunction(FunctionRecord* f, Value* frame, int count, Value* saved) {
   Context* own = f->ownContext;
-  int32_t savedCount = own->count;
-  Value localSave[kLocalSave];
-  StackCells savedCells(savedCount > kLocalSave ? (size_t)savedCount : 0);
-  Value* saved = savedCount > kLocalSave ? savedCells.data() : localSave;
+  const int32_t savedCount = own->count;
   for (int32_t i = 0; i < savedCount; i++) saved[i] = own->values[i];
   Context* previous = gEval.current;
   Context* previousCaller = own->caller;
@@ -278,6 +278,21 @@ Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
     return gEval.returnSlot;
   }
   return result;
+}
+
+constexpr int32_t kLocalSave = 8;  // contexts up to this size are saved on the C stack
+
+[[gnu::noinline]] Value callLargeUserFunction(FunctionRecord* f, Value* frame, int count) {
+  StackCells saved((size_t)f->ownContext->count);
+  return runUserFunction(f, frame, count, saved.data());
+}
+
+}  // namespace
+
+Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
+  if (f->ownContext->count > kLocalSave) return callLargeUserFunction(f, frame, count);
+  Value saved[kLocalSave];
+  return runUserFunction(f, frame, count, saved);
 }
 
 namespace {
