@@ -25,6 +25,14 @@ struct TraceBlock {
   int32_t pos = 0;
 } gTrace;
 
+// Records where eval-next takes a value from, for P2_TRACE's error report.
+inline void noteTrace(Series* s, int32_t pos) {
+  if (gDiag.errorTrace) [[unlikely]] {
+    gTrace.series = s;
+    gTrace.pos = pos;
+  }
+}
+
 // Values that evaluate to themselves (everything but words, parens and paths).
 inline bool isInert(Type t) {
   switch (t) {
@@ -53,16 +61,14 @@ inline Value* resolveCached(Value& word);
     Value* cell = &s->cells()[pos];
     if (pos + 1 >= s->length || cell[1].type != Type::Word) {
       if (isInert(cell->type)) {
-        gTrace.series = s;
-        gTrace.pos = pos++;
+        noteTrace(s, pos++);
         return *cell;
       }
       // Likewise a word that names no function and is not followed by one.
       if (cell->type == Type::Word) {
         Value* found = resolveCached(*cell);
         if (found && !isFunctionType(found->type)) {
-          gTrace.series = s;
-          gTrace.pos = pos++;
+          noteTrace(s, pos++);
           return *found;
         }
       }
@@ -570,8 +576,7 @@ namespace {
 [[gnu::always_inline]] inline Value evalNextInline(const Value& block, int32_t& pos) {
   Series* s = block.u.series;
   if (pos >= s->length) return makeUnset();
-  gTrace.series = s;
-  gTrace.pos = pos;
+  noteTrace(s, pos);
   Value* cell = &s->cells()[pos++];
   // Tests in order of frequency: conditional branches predict better here
   // than one indirect jump over every kind.
