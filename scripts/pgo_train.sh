@@ -6,7 +6,11 @@
 set -uo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-binary=$1
+binary=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+# Scripts that write files do so in a scratch folder, removed afterwards.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch" || exit 1
 while IFS= read -r -d '' script; do
   # Tests that need a prepared environment (variables, arguments, input)
   # would only wait or loop without it.
