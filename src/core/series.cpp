@@ -24,8 +24,9 @@ static void* allocData(ElemKind k, int32_t cap) {
 constexpr size_t kInlineBufferBytes = 96;
 constexpr size_t kMinInlineBytes = 24;
 
-// A series record with a zeroed buffer of `bytes` bytes.
-static Series* newSeries(ElemKind kind, int32_t capacity, size_t bytes) {
+// A series record with a buffer of `bytes` bytes, zeroed unless `cleared`
+// is false (a byte buffer the caller fills at once).
+static Series* newSeries(ElemKind kind, int32_t capacity, size_t bytes, bool cleared = true) {
   Series* s;
   if (bytes <= kInlineBufferBytes) {
     // Byte buffers get at least kMinInlineBytes and every buffer the rest of
@@ -38,7 +39,7 @@ static Series* newSeries(ElemKind kind, int32_t capacity, size_t bytes) {
     capacity += (int32_t)((total - sizeof(Series) - bytes) / elemSize(kind));
   } else {
     s = gcNew<Series>();
-    s->data = allocData(kind, capacity);
+    s->data = cleared ? allocData(kind, capacity) : gcAllocAtomic(bytes);
   }
   s->kind = kind;
   s->length = 0;
@@ -128,23 +129,14 @@ Series* copySeriesPart(const Series* src, int32_t from, int32_t n) {
 namespace {
 
 // A byte or text series holding a copy of n bytes, with room for one more.
-// Large buffers are written once (no clearing first): large results such as
-// decompressed data then cost one pass over their memory, not two.
+// The buffer is written once (only the bytes past the copy are cleared):
+// large results such as decompressed data cost one pass over their memory.
 Series* byteSeriesOf(ElemKind kind, const void* bytes, size_t n) {
   int32_t capacity = (int32_t)n + 1;
   size_t allocated = bufferBytes(kind, capacity);
-  Series* s;
-  if (allocated <= kInlineBufferBytes) {
-    s = newSeries(kind, capacity, allocated);
-  } else {
-    s = gcNew<Series>();
-    s->kind = kind;
-    s->capacity = capacity;
-    s->loadedText = 0;
-    s->data = gcAllocAtomic(allocated);
-    std::memset(s->bytes() + n, 0, allocated - n);
-  }
+  Series* s = newSeries(kind, capacity, allocated, false);
   if (n) std::memcpy(s->data, bytes, n);
+  std::memset(s->bytes() + n, 0, allocated - n);
   s->length = (int32_t)n;
   return s;
 }

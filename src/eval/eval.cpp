@@ -124,14 +124,13 @@ inline Value callNative(FunctionRecord* f, Value* frame, int count) {
   return out;
 }
 
-// The result of calling native f with two arguments, through the integer
-// shortcut when it applies.
-inline Value callBinaryNative(FunctionRecord* f, Value* args) {
-  Value out;
-  if (f->integerOp && args[0].type == Type::Integer && args[1].type == Type::Integer &&
-      integerOp(f->integerOp, args[0].u.i, args[1].u.i, out))
-    return out;
-  return callNative(f, args, 2);
+// Native f (which has an implementation) on a and b, into out (which may
+// be a itself), through the integer shortcut when it applies.
+inline void callBinaryNative(FunctionRecord* f, const Value& a, const Value& b, Value& out) {
+  if (f->integerOp && a.type == Type::Integer && b.type == Type::Integer && integerOp(f->integerOp, a.u.i, b.u.i, out))
+    return;
+  Value args[2] = {a, b};
+  out = callNative(f, args, 2);
 }
 
 void errorTraceHook() {
@@ -238,15 +237,8 @@ inline Value* resolveCached(Value& word) {
   return c->parent ? findInChain(c->parent, word.u.word.sym) : nullptr;
 }
 
-// Rows whose calls gather their arguments specially.
-struct SpecialRows {
-  int doRow = findNativeRow("do");
-  int makeRow = findNativeRow("make");
-};
-const SpecialRows gSpecialRows;
-
 inline bool isSpecialNative(const FunctionRecord* f) {
-  return f->isNative && (f->nativeIndex == gSpecialRows.doRow || f->nativeIndex == gSpecialRows.makeRow);
+  return f->isNative && (f->nativeIndex == specialRows().doRow || f->nativeIndex == specialRows().makeRow);
 }
 
 // One argument by its mode.
@@ -435,13 +427,13 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
   }
   if (v.type == Type::Native && v.u.func->nativeIndex == -1) resolveNativeName(v.u.func, word.u.word.sym);
   else if (v.type == Type::Function && !v.u.func->name) v.u.func->name = word.u.word.sym;
-  // Unbound at top level: the global entry, found through the cell's slot
-  // cache when the expression left the cell in place.
+  // An unbound set-word still in place is looked up like an unbound word,
+  // through its cell's slot cache (the set-word rule finds the same entry).
   const Series* s = block.u.series;
-  if (!word.u.word.binding && gEval.current == gEval.global && at < s->length) {
+  if (!word.u.word.binding && at < s->length) {
     Value& here = s->cells()[at];
     if (here.type == Type::SetWord && here.u.word.sym == word.u.word.sym && !here.u.word.binding)
-      if (Value* slot = slotInContext(gEval.global, here)) {
+      if (Value* slot = resolveUnboundCell(here)) {
         *slot = v;
         return v;
       }
@@ -459,7 +451,7 @@ constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
 // Sets the refinement flags and arguments of a frame whose arguments and
 // none-filled rest are in place: first the refinements a path named
 // (`pending`), then those written after the arguments in the block.
-void takeRefinements(const FunctionRecord* f, Value* frame, const Value& block, int32_t& pos, Symbol* const* pending,
+[[gnu::noinline]] void takeRefinements(const FunctionRecord* f, Value* frame, const Value& block, int32_t& pos, Symbol* const* pending,
                      int pendingCount) {
   Series* s = block.u.series;
   if (pendingCount == 0 && (pos >= s->length || s->cells()[pos].type != Type::Refinement)) return;
@@ -496,7 +488,7 @@ void takeRefinements(const FunctionRecord* f, Value* frame, const Value& block, 
   for (int i = 0; i < pendingCount; i++) pending[i] = gEval.pending[i];
   gEval.pendingCount = 0;
   if (isSpecialNative(f)) {
-    if (f->nativeIndex == gSpecialRows.doRow) return gatherDo(fn, block, pos);
+    if (f->nativeIndex == specialRows().doRow) return gatherDo(fn, block, pos);
     return gatherMake(fn, block, pos);
   }
 
@@ -510,15 +502,6 @@ void takeRefinements(const FunctionRecord* f, Value* frame, const Value& block, 
   return callFunction(fn, frame, total < kMaxFrame ? total : kMaxFrame);
 }
 
-// A quick-gathered call with a refinement after its arguments: the frame
-// holds the arguments; the rest of it is filled here.
-[[gnu::noinline]] Value callWithRefinementAfter(const Value& fn, Value* frame, const Value& block, int32_t& pos) {
-  FunctionRecord* f = fn.u.func;
-  for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
-  takeRefinements(f, frame, block, pos, nullptr, 0);
-  return callFunction(fn, frame, f->frameSize);
-}
-
 }  // namespace
 
 Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
@@ -529,12 +512,17 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
   Series* s = block.u.series;
   for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpressionInline(block, pos) : makeUnset();
   if (f->refineCount > 0) {
-    if (pos < s->length && s->cells()[pos].type == Type::Refinement)
-      return callWithRefinementAfter(fn, frame, block, pos);
     for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
+    if (pos < s->length && s->cells()[pos].type == Type::Refinement) takeRefinements(f, frame, block, pos, nullptr, 0);
   }
-  if (fn.type == Type::Native && f->impl)
-    return f->integerOp && f->frameSize == 2 ? callBinaryNative(f, frame) : callNative(f, frame, f->frameSize);
+  if (fn.type == Type::Native && f->impl) {
+    if (f->integerOp && f->frameSize == 2) {
+      Value out;
+      callBinaryNative(f, frame[0], frame[1], out);
+      return out;
+    }
+    return callNative(f, frame, f->frameSize);
+  }
   return callFunction(fn, frame, f->frameSize);
 }
 
@@ -620,11 +608,12 @@ Value evalExpressionFull(const Value& block, int32_t& pos) {
     FunctionRecord* f = op->u.func;
     pos++;
     Value right = evalNextInline(block, pos);
-    if (f->integerOp && left.type == Type::Integer && right.type == Type::Integer &&
-        integerOp(f->integerOp, left.u.i, right.u.i, left))
-      continue;
-    Value args[2] = {left, right};
-    left = f->impl ? callNative(f, args, 2) : callFunction(makeFunctionValue(Type::Native, f), args, 2);
+    if (f->impl) {
+      callBinaryNative(f, left, right, left);
+    } else {
+      Value args[2] = {left, right};
+      left = callFunction(makeFunctionValue(Type::Native, f), args, 2);
+    }
   }
   return left;
 }

@@ -47,11 +47,6 @@ Context* callingContext() {
   return c;
 }
 
-int doNativeRow() {
-  static const int row = findNativeRow("do");
-  return row;
-}
-
 // Marks a function whose body is `do <native> a :b ...` naming each frame
 // slot once, in order, as forwarding its frame to that native.
 void detectForwarding(FunctionRecord* f) {
@@ -60,7 +55,8 @@ void detectForwarding(FunctionRecord* f) {
   Context* own = f->ownContext;
   if (body.type != Type::Block || n > 64 || own->hasDuplicates || body.u.series->length != n + 2) return;
   const Value* cells = body.u.series->cells();
-  if (cells[0].type != Type::Word || cells[0].u.word.sym->canon != intern("do")->canon) return;
+  static const Symbol* const doName = intern("do")->canon;
+  if (cells[0].type != Type::Word || cells[0].u.word.sym->canon != doName) return;
   if (cells[1].type != Type::Native) return;
   FunctionRecord* native = cells[1].u.func;
   // The native must take every slot as an argument evaluated from one
@@ -211,7 +207,7 @@ FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) 
     }
     doValue = f->forwardDoCell;
   }
-  if (!doValue || doValue->type != Type::Native || doValue->u.func->nativeIndex != doNativeRow()) return nullptr;
+  if (!doValue || doValue->type != Type::Native || doValue->u.func->nativeIndex != specialRows().doRow) return nullptr;
   // A plain word would call a function value, or apply an operator.
   for (uint64_t m = f->forwardCheckedSlots; m; m &= m - 1) {
     Type t = frame[__builtin_ctzll(m)].type;

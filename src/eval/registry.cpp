@@ -408,6 +408,11 @@ int findNativeRow(const char* name) {
   return it == rowIndex().end() ? -1 : it->second;
 }
 
+const SpecialRows& specialRows() {
+  static const SpecialRows rows{findNativeRow("do"), findNativeRow("make")};
+  return rows;
+}
+
 // The evaluator's integer shortcut for a native name, if it has one.
 static int8_t integerOpOf(std::string_view name) {
   static const std::pair<std::string_view, IntegerOp> kOps[] = {
@@ -429,8 +434,7 @@ static void attachRow(FunctionRecord* f, int row) {
   f->nativeIndex = row;
   f->impl = nativeRowImpl(row);
   f->integerOp = integerOpOf(kNativeTable[row].name);
-  if (std::strcmp(kNativeTable[row].name, "do") == 0 || std::strcmp(kNativeTable[row].name, "make") == 0)
-    f->quickFrame = false;
+  if (row == specialRows().doRow || row == specialRows().makeRow) f->quickFrame = false;
 }
 
 static FunctionRecord* newNativeRecord(const Value& spec) {

@@ -24,6 +24,12 @@ struct NativeListRegistrar {
 
 // First row whose name is byte-for-byte equal, or -1.
 int findNativeRow(const char* name);
+// The rows whose calls gather their arguments their own way.
+struct SpecialRows {
+  int doRow;
+  int makeRow;
+};
+const SpecialRows& specialRows();
 // The implementation of a row, or null when no file provides one (calling
 // such a native raises native-not-implemented).
 NativeFn nativeRowImpl(int row);
