@@ -83,7 +83,7 @@ static void terminate(Series* s) {
 
 void appendCell(Series* s, const Value& v) {
   if (s->length >= s->capacity) growSeries(s, s->length + 1);
-  s->cells()[s->length++] = v;
+  s->mutableCells()[s->length++] = v;
 }
 
 void appendByte(Series* s, uint8_t b) {
@@ -105,6 +105,7 @@ int32_t removeElements(Series* s, int32_t pos, int32_t count) {
   if (pos >= s->length || count <= 0) return s->length;
   if (count > s->length - pos) count = s->length - pos;
   size_t es = elemSize(s->kind);
+  s->noteChange();
   char* d = static_cast<char*>(s->data);
   std::memmove(d + es * pos, d + es * (pos + count), es * (size_t)(s->length - pos - count));
   s->length -= count;

@@ -13,12 +13,29 @@ struct Series {
   ElemKind kind;
   int32_t length;     // elements in use
   int32_t capacity;   // elements allocated, at least 1
-  int32_t loadedText; // set only on the top-level block scan-text returns
+  uint8_t loadedText; // set only on the top-level block scan-text returns
+  uint8_t runs;       // evaluations from the head since the cells last changed
+  uint16_t spare;
   void* data;         // bytes (text: capacity + 1, NUL after the last) or cells
+  // The evaluator's pre-decoded form of a block's cells (eval/compiled.h).
+  // It describes the cells as they were when it was made, so anything that
+  // changes them goes through mutableCells(), which drops it.
+  void* code;
 
   uint8_t* bytes() const { return static_cast<uint8_t*>(data); }
   char* chars() const { return static_cast<char*>(data); }
-  Value* cells() const { return static_cast<Value*>(data); }
+  const Value* cells() const { return static_cast<const Value*>(data); }
+  Value* mutableCells() {
+    noteChange();
+    return static_cast<Value*>(data);
+  }
+  void noteChange() {
+    code = nullptr;
+    runs = 0;
+  }
+  // Cells whose word slot caches the evaluator refreshes: the caches only
+  // speed up lookups, they never change what a cell means.
+  Value* cacheCells() const { return static_cast<Value*>(data); }
   std::string_view view() const { return {chars(), (size_t)length}; }
 };
 
@@ -47,7 +64,8 @@ inline int32_t seriesPos(const Value& v) {
   return v.index < 0 ? 0 : (v.index > len ? len : v.index);
 }
 inline int32_t seriesRemaining(const Value& v) { return v.u.series->length - seriesPos(v); }
-inline Value* blockAt(const Value& v) { return v.u.series->cells() + seriesPos(v); }
+inline const Value* blockAt(const Value& v) { return v.u.series->cells() + seriesPos(v); }
+inline Value* mutableBlockAt(const Value& v) { return v.u.series->mutableCells() + seriesPos(v); }
 inline std::string_view textOf(const Value& v) {
   return std::string_view(v.u.series->chars() + seriesPos(v), (size_t)seriesRemaining(v));
 }

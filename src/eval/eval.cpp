@@ -58,7 +58,7 @@ inline Value* resolveCached(Value& word);
 [[gnu::always_inline]] inline Value evalExpressionInline(const Value& block, int32_t& pos) {
   Series* s = block.u.series;
   if (pos < s->length) {
-    Value* cell = &s->cells()[pos];
+    Value* cell = &s->cacheCells()[pos];
     if (pos + 1 >= s->length || cell[1].type != Type::Word) {
       if (isInert(cell->type)) {
         noteTrace(s, pos++);
@@ -431,7 +431,7 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
   // through its cell's slot cache (the set-word rule finds the same entry).
   const Series* s = block.u.series;
   if (!word.u.word.binding && at < s->length) {
-    Value& here = s->cells()[at];
+    Value& here = s->cacheCells()[at];
     if (here.type == Type::SetWord && here.u.word.sym == word.u.word.sym && !here.u.word.binding)
       if (Value* slot = resolveUnboundCell(here)) {
         *slot = v;
@@ -565,7 +565,7 @@ namespace {
   Series* s = block.u.series;
   if (pos >= s->length) return makeUnset();
   noteTrace(s, pos);
-  Value* cell = &s->cells()[pos++];
+  Value* cell = &s->cacheCells()[pos++];
   // Tests in order of frequency: conditional branches predict better here
   // than one indirect jump over every kind.
   const Type t = cell->type;
@@ -599,7 +599,7 @@ Value evalExpressionFull(const Value& block, int32_t& pos) {
   Value left = evalNextInline(block, pos);
   Series* s = block.u.series;
   while (pos < s->length) {
-    Value& next = s->cells()[pos];
+    Value& next = s->cacheCells()[pos];
     if (next.type != Type::Word) break;
     // Operators are looked up through the current chain, whatever the
     // word's own binding.

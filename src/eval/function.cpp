@@ -143,8 +143,9 @@ void parseSpec(FunctionRecord* f, const Value& spec) {
 void bindBlock(const Value& block, Context* ctx, bool all) {
   if (!isBlockType(block.type)) return;
   Series* s = block.u.series;
+  Value* cells = s->mutableCells();
   for (int32_t i = 0; i < s->length; i++) {
-    Value& v = s->cells()[i];
+    Value& v = cells[i];
     if (v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) {
       int32_t slot = findSlot(ctx, v.u.word.sym);
       if (slot >= 0 || all) {
@@ -298,8 +299,9 @@ Value deepCopyImpl(const Value& block, Context* from1, Context* to1, Context* fr
   Series* s = createSeries(ElemKind::Cells, src->length);
   std::memcpy(s->data, src->data, sizeof(Value) * (size_t)src->length);
   s->length = src->length;
+  Value* cells = s->mutableCells();
   for (int32_t i = 0; i < s->length; i++) {
-    Value& v = s->cells()[i];
+    Value& v = cells[i];
     if (isWordType(v.type) && v.u.word.binding) {
       if (from1 && v.u.word.binding == from1) { v.u.word.binding = to1; v.index = -1; }
       else if (from2 && v.u.word.binding == from2) { v.u.word.binding = to2; v.index = -1; }

@@ -17,8 +17,9 @@ constexpr int kMaxSetWords = 512;  // top-level set-words collected from a spec
 // collected set-words.
 void bindSpec(const Value& block, Context* ctx) {
   Series* s = block.u.series;
+  Value* cells = s->mutableCells();
   for (int32_t i = 0; i < s->length; i++) {
-    Value& v = s->cells()[i];
+    Value& v = cells[i];
     if (v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) {
       int32_t slot = findSlot(ctx, v.u.word.sym);
       if (slot >= 0) {
@@ -47,7 +48,7 @@ Value deepCopyData(const Value& v) {
       out.u.series = copySeriesPart(v.u.series, 0, v.u.series->length);
       Series* s = out.u.series;
       DepthGuard guard;
-      for (int32_t i = 0; i < s->length; i++) s->cells()[i] = deepCopyData(s->cells()[i]);
+      for (int32_t i = 0; i < s->length; i++) s->mutableCells()[i] = deepCopyData(s->cells()[i]);
       return out;
     }
     default:

@@ -262,11 +262,11 @@ Value* selectStored(Value* cell, const Value& sel, Value& temp) {
     return &c.u.context->values[slot];
   }
   if (c.type == Type::Block || c.type == Type::Paren) {
-    if (sel.type == Type::Integer) return &c.u.series->cells()[elementIndex(c, sel.u.i)];
+    if (sel.type == Type::Integer) return &c.u.series->mutableCells()[elementIndex(c, sel.u.i)];
     if (!isWordType(sel.type)) return cell;
     int32_t i = indexAfterEqual(c, sel);
     if (i < 0) raiseError("no-field", spellingOf(sel));
-    return &c.u.series->cells()[i];
+    return &c.u.series->mutableCells()[i];
   }
   temp = selectStrict(c, sel);
   return &temp;
@@ -382,7 +382,7 @@ void storeLast(Value& cell, const Value& sel, const Value& v) {
       if (word) {
         int32_t i = indexAfterEqual(cell, sel);
         if (i >= 0) {
-          cell.u.series->cells()[i] = v;
+          cell.u.series->mutableCells()[i] = v;
         } else {
           Series* s = cell.u.series;  // appending may move the cells, not the series
           appendCell(s, sel);
@@ -392,7 +392,7 @@ void storeLast(Value& cell, const Value& sel, const Value& v) {
       }
       [[fallthrough]];
     case Type::Paren:
-      if (index) cell.u.series->cells()[elementIndex(cell, sel.u.i)] = v;
+      if (index) cell.u.series->mutableCells()[elementIndex(cell, sel.u.i)] = v;
       return;
     case Type::String:
     case Type::Binary:
@@ -414,7 +414,7 @@ void storeLast(Value& cell, const Value& sel, const Value& v) {
 Value evalPath(const Value& path, const Value& block, int32_t& pos) {
   const Series* s = path.u.series;
   if (s->length == 0) return makeNone();
-  Value& head = s->cells()[0];
+  Value& head = s->cacheCells()[0];
   Value v;
   if (head.type == Type::Word) {
     Value* found = resolveWordCell(head);
@@ -426,7 +426,7 @@ Value evalPath(const Value& path, const Value& block, int32_t& pos) {
   }
   for (int32_t i = 1; i < s->length; i++) {
     bool fromObject = v.type == Type::Object;
-    Value& element = s->cells()[i];
+    Value& element = s->cacheCells()[i];
     if (fromObject && element.type == Type::Word) {  // the common object field, through the cell's slot cache
       Value* field = contextEntryForCell(v.u.context, element);
       if (!field) raiseError("no-field", spellingOf(element));
@@ -450,14 +450,14 @@ Value evalGetPath(const Value& path) {
   } else {
     v = evalSingle(head);
   }
-  for (int32_t i = 1; i < s->length; i++) v = selectForgiving(v, selectorOf(s->cells()[i]));
+  for (int32_t i = 1; i < s->length; i++) v = selectForgiving(v, selectorOf(s->cacheCells()[i]));
   return v;
 }
 
 Value evalSetPath(const Value& path, const Value& v) {
   const Series* s = path.u.series;
   if (s->length < 2) return v;
-  Value& head = s->cells()[0];
+  Value& head = s->cacheCells()[0];
   Value temp = makeNone();
   Value* cell = &temp;
   if (head.type == Type::Word || head.type == Type::GetWord) {
@@ -468,8 +468,8 @@ Value evalSetPath(const Value& path, const Value& v) {
   } else {
     temp = evalSingle(head);
   }
-  for (int32_t i = 1; i < s->length - 1; i++) cell = selectStored(cell, selectorOf(s->cells()[i]), temp);
-  Value& last = s->cells()[s->length - 1];
+  for (int32_t i = 1; i < s->length - 1; i++) cell = selectStored(cell, selectorOf(s->cacheCells()[i]), temp);
+  Value& last = s->cacheCells()[s->length - 1];
   if (cell->type == Type::Object && last.type == Type::Word)  // an existing field, through the cell's slot cache
     if (Value* field = contextEntryForCell(cell->u.context, last)) {
       *field = v;

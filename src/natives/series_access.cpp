@@ -247,7 +247,7 @@ void nPoke(Value& out, Value* args, int) {
     case Type::Block:
     case Type::Paren:
       if (pickIndex(args[1], i) && i >= 1 && i <= core::seriesRemaining(v)) {
-        core::blockAt(v)[i - 1] = data;
+        core::mutableBlockAt(v)[i - 1] = data;
         out = data;
       }
       return;

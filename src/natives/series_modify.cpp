@@ -64,6 +64,7 @@ char* spliceGap(Series* s, int32_t pos, int32_t removed, int64_t inserted) {
   if (newLength > kMaxSeriesLength) core::raiseError("out-of-range");
   core::growSeries(s, (int32_t)newLength);
   size_t es = elemSize(s);
+  s->noteChange();
   char* d = static_cast<char*>(s->data);
   std::memmove(d + es * (size_t)(pos + inserted), d + es * (size_t)(pos + removed),
                es * (size_t)(oldLength - pos - removed));
@@ -320,7 +321,7 @@ void nCopy(Value& out, Value* args, int count) {
   if ((v.type == Type::Block || v.type == Type::Paren) && eval::hasRefinement(args, count, "deep")) {
     Series* s = out.u.series;
     for (int32_t i = 0; i < s->length; i++) {
-      Value& cell = s->cells()[i];
+      Value& cell = s->mutableCells()[i];
       if (cell.type == Type::String || cell.type == Type::Binary || cell.type == Type::Block ||
           cell.type == Type::Paren || cell.type == Type::Object)
         cell = plainCopy(cell);

@@ -180,7 +180,7 @@ void nSort(Value& out, Value* args, int count) {
   if (records < 2) return;
   int32_t used = records * o.recordSize;
 
-  if (sortIntegersInPlace(series.u.series->cells() + pos, used, o)) return;
+  if (sortIntegersInPlace(series.u.series->mutableCells() + pos, used, o)) return;
   const Value* cells = series.u.series->cells() + pos;
   GcVector<Value> snapshot(cells, cells + used);
   GcVector<Keyed> items((size_t)records);
@@ -192,7 +192,7 @@ void nSort(Value& out, Value* args, int count) {
   for (int32_t r = 0; r < records; r++)
     for (int32_t k = 0; k < o.recordSize; k++) {
       int32_t at = pos + r * o.recordSize + k;
-      if (at < s->length) s->cells()[at] = snapshot[(size_t)items[(size_t)r].record * o.recordSize + k];
+      if (at < s->length) s->mutableCells()[at] = snapshot[(size_t)items[(size_t)r].record * o.recordSize + k];
     }
 }
 
@@ -219,7 +219,7 @@ void nReverse(Value& out, Value* args, int count) {
     else core::raiseExpectArg("reverse", "range", "integer! series!");
     end = std::clamp<int64_t>(end, pos, s->length);
   }
-  if (v.type == Type::Block) std::reverse(s->cells() + pos, s->cells() + end);
+  if (v.type == Type::Block) std::reverse(s->mutableCells() + pos, s->mutableCells() + end);
   else std::reverse(s->bytes() + pos, s->bytes() + end);
 }
 

@@ -243,7 +243,7 @@ TEST(Mold, SelfContainingBlocks) {
   Value a = blockOf({word("x")});
   Value inner = blockOf({a});
   core::appendCell(a.u.series, inner);
-  a.u.series->cells()[1].u.series->cells()[0].index = 1;
+  a.u.series->cells()[1].u.series->mutableCells()[0].index = 1;
   EXPECT_EQ(moldText(a), "[x [[...]]]");
 
   // The same block twice side by side is no cycle.
