@@ -6,6 +6,8 @@
 #include <cstring>
 #include "core/gc.h"
 #include "eval/cell_stack.h"
+#include "eval/decoded.h"
+#include "eval/eval_steps.h"
 #include "eval/path.h"
 #include "eval/registry.h"
 #include "text/mold.h"
@@ -89,48 +91,6 @@ void writeNeighbours(const Series* s, int32_t idx) {
     }
     std::fprintf(stderr, " %s", m.empty() ? "?" : m.c_str());
   }
-}
-
-// The answer of an arithmetic or comparison native for two integers, as
-// the native itself gives it (wrapping arithmetic); false when the native
-// must run (a remainder by zero raises).
-inline bool integerOp(int8_t op, int64_t a, int64_t b, Value& out) {
-  switch (op) {
-    case kIntAdd: out = makeInteger((int64_t)((uint64_t)a + (uint64_t)b)); return true;
-    case kIntSubtract: out = makeInteger((int64_t)((uint64_t)a - (uint64_t)b)); return true;
-    case kIntMultiply: out = makeInteger((int64_t)((uint64_t)a * (uint64_t)b)); return true;
-    case kIntRemainder:
-      if (b == 0) return false;
-      out = makeInteger(b == -1 ? 0 : a % b);
-      return true;
-    case kIntLesser: out = makeLogic(a < b); return true;
-    case kIntGreater: out = makeLogic(a > b); return true;
-    case kIntLesserOrEqual: out = makeLogic(a <= b); return true;
-    case kIntGreaterOrEqual: out = makeLogic(a >= b); return true;
-    case kIntEqual: out = makeLogic(a == b); return true;
-    case kIntNotEqual: out = makeLogic(a != b); return true;
-    default: return false;
-  }
-}
-
-// Runs a native that has an implementation, with the running-native
-// reference set for its refinement lookups.
-inline Value callNative(FunctionRecord* f, Value* frame, int count) {
-  FunctionRecord* savedNative = gEval.runningNative;
-  gEval.runningNative = f;
-  Value out = makeNone();
-  f->impl(out, frame, count);
-  gEval.runningNative = savedNative;
-  return out;
-}
-
-// Native f (which has an implementation) on a and b, into out (which may
-// be a itself), through the integer shortcut when it applies.
-inline void callBinaryNative(FunctionRecord* f, const Value& a, const Value& b, Value& out) {
-  if (f->integerOp && a.type == Type::Integer && b.type == Type::Integer && integerOp(f->integerOp, a.u.i, b.u.i, out))
-    return;
-  Value args[2] = {a, b};
-  out = callNative(f, args, 2);
 }
 
 void errorTraceHook() {
@@ -339,9 +299,10 @@ namespace {
 // Every expression of a block from its head; the last one's value.
 [[gnu::always_inline]] inline Value runBlock(const Value& block) {
   DepthGuard guard;
+  Series* s = block.u.series;
+  if (useDecoded(s)) return runDecoded(block);
   Value result = makeUnset();
   int32_t pos = 0;
-  Series* s = block.u.series;
   while (pos < s->length && gEval.exitSignal == kExitNone) result = evalExpressionInline(block, pos);
   return result;
 }
@@ -413,12 +374,18 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
   return callFunction(fn, frame, count);
 }
 
-// A set-word: evaluates the next expression, names unnamed functions and
-// natives after the word, and stores the value by the set-word rule.
+// A set-word: evaluates the next expression and stores it.
 [[gnu::noinline]] Value evalSetWord(const Value& cell, const Value& block, int32_t& pos) {
   Value word = cell;
   const int32_t at = pos - 1;  // where the set-word sits
   Value v = evalExpression(block, pos);
+  storeSetWord(word, block, at, v);
+  return v;
+}
+
+}  // namespace
+
+void storeSetWord(const Value& word, const Value& block, int32_t at, Value& v) {
   if (gDiag.setTrace) {
     std::string_view sp = word.u.word.sym->view();
     if (sp == "facet-words" || sp == "lyt-words" || sp == "track")
@@ -435,14 +402,11 @@ Value gatherMake(const Value& fn, const Value& block, int32_t& pos) {
     if (here.type == Type::SetWord && here.u.word.sym == word.u.word.sym && !here.u.word.binding)
       if (Value* slot = resolveUnboundCell(here)) {
         *slot = v;
-        return v;
+        return;
       }
   }
   assignSetWord(word, v);
-  return v;
 }
-
-}  // namespace
 
 namespace {
 
@@ -504,17 +468,11 @@ constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
 
 }  // namespace
 
-Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
-  DepthGuard guard;
+namespace {
+
+// Calls a function whose frame of at most kQuickFrame slots is complete.
+[[gnu::always_inline]] inline Value callQuickFrameInline(const Value& fn, Value* frame) {
   FunctionRecord* f = fn.u.func;
-  if (!f->quickFrame || gEval.pendingCount != 0) return callWithFullFrame(fn, block, pos);
-  Value frame[kQuickFrame];
-  Series* s = block.u.series;
-  for (int i = 0; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpressionInline(block, pos) : makeUnset();
-  if (f->refineCount > 0) {
-    for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
-    if (pos < s->length && s->cells()[pos].type == Type::Refinement) takeRefinements(f, frame, block, pos, nullptr, 0);
-  }
   if (fn.type == Type::Native && f->impl) {
     if (f->integerOp && f->frameSize == 2) {
       Value out;
@@ -524,6 +482,36 @@ Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
     return callNative(f, frame, f->frameSize);
   }
   return callFunction(fn, frame, f->frameSize);
+}
+
+// Gathers a quick-frame call's arguments from index `from` on, then the
+// refinements written after them, and calls.
+[[gnu::always_inline]] inline Value finishQuickCallInline(const Value& fn, Value* frame, int from, const Value& block,
+                                                        int32_t& pos) {
+  FunctionRecord* f = fn.u.func;
+  Series* s = block.u.series;
+  for (int i = from; i < f->paramCount; i++) frame[i] = pos < s->length ? evalExpressionInline(block, pos) : makeUnset();
+  if (f->refineCount > 0) {
+    for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
+    if (pos < s->length && s->cells()[pos].type == Type::Refinement) takeRefinements(f, frame, block, pos, nullptr, 0);
+  }
+  return callQuickFrameInline(fn, frame);
+}
+
+}  // namespace
+
+Value finishQuickCall(const Value& fn, Value* frame, int from, const Value& block, int32_t& pos) {
+  return finishQuickCallInline(fn, frame, from, block, pos);
+}
+
+Value callQuickFrame(const Value& fn, Value* frame) { return callQuickFrameInline(fn, frame); }
+
+Value callWithGathering(const Value& fn, const Value& block, int32_t& pos) {
+  DepthGuard guard;
+  FunctionRecord* f = fn.u.func;
+  if (!f->quickFrame || gEval.pendingCount != 0) return callWithFullFrame(fn, block, pos);
+  Value frame[kQuickFrame];
+  return finishQuickCallInline(fn, frame, 0, block, pos);
 }
 
 namespace {
@@ -595,8 +583,9 @@ Value evalExpression(const Value& block, int32_t& pos) { return evalExpressionIn
 
 namespace {
 
-Value evalExpressionFull(const Value& block, int32_t& pos) {
-  Value left = evalNextInline(block, pos);
+// eval-expression's operator loop: applies the operators that follow the
+// value `left` ends at pos.
+[[gnu::always_inline]] inline Value continueOperatorsInline(Value left, const Value& block, int32_t& pos) {
   Series* s = block.u.series;
   while (pos < s->length) {
     Value& next = s->cacheCells()[pos];
@@ -608,17 +597,20 @@ Value evalExpressionFull(const Value& block, int32_t& pos) {
     FunctionRecord* f = op->u.func;
     pos++;
     Value right = evalNextInline(block, pos);
-    if (f->impl) {
-      callBinaryNative(f, left, right, left);
-    } else {
-      Value args[2] = {left, right};
-      left = callFunction(makeFunctionValue(Type::Native, f), args, 2);
-    }
+    applyOperator(f, left, right);
   }
   return left;
 }
 
+Value evalExpressionFull(const Value& block, int32_t& pos) {
+  return continueOperatorsInline(evalNextInline(block, pos), block, pos);
+}
+
 }  // namespace
+
+Value continueOperators(Value left, const Value& block, int32_t& pos) {
+  return continueOperatorsInline(left, block, pos);
+}
 
 Value evalSingle(const Value& v) {
   switch (v.type) {

@@ -1,0 +1,487 @@
+// Decoded blocks: building the expression tree of a block and running it.
+//
+// A run keeps the ordinary evaluator's state at every step: a position in
+// the block and the values gathered so far. Each part of the tree records
+// where it ended when it was decoded; when a part ends elsewhere (a word now
+// names a function of another arity, a path called a function, ...) or the
+// block's cells changed (its series dropped this form), the enclosing part
+// hands its state to the evaluator step that carries on from there.
+#include "eval/decoded.h"
+#include "core/context.h"
+#include "core/gc.h"
+#include "eval/eval.h"
+#include "eval/eval_steps.h"
+#include "eval/function.h"
+#include "eval/path.h"
+#include "eval/registry.h"
+
+namespace eval {
+using namespace core;
+
+namespace {
+
+constexpr int32_t kMaxDecodedCells = 2048;  // longer blocks are run as they are
+constexpr int kMaxDecodeDepth = 64;         // nesting of calls in one expression
+
+// Where a word was last found: right while no context has changed shape
+// and the search starts from the same context.
+struct Site {
+  uint64_t epoch;
+  Context* start;
+  Value* slot;
+};
+
+inline Value* findFrom(Site& site, Context* start, const Symbol* name) {
+  if (site.epoch == gShapeEpoch && site.start == start) return site.slot;
+  Value* slot = findInChainCached(start, name);
+  site = Site{gShapeEpoch, start, slot};
+  return slot;
+}
+
+// The value cell of a word by the evaluator's rule: a bound word through its
+// binding's chain, an unbound one through the current chain (and the
+// callers of library functions that run their caller's code).
+inline Value* wordValue(Site& site, const Value& word) {
+  Context* binding = word.u.word.binding;
+  Value* slot = findFrom(site, binding ? binding : gEval.current, word.u.word.sym);
+  if (slot || binding) return slot;
+  return resolveWord(word);
+}
+
+// What an operator word names now: looked up through the current chain.
+inline Value* operatorValue(Site& site, const Symbol* name) { return findFrom(site, gEval.current, name); }
+
+inline bool isInfixNative(const Value* v) { return v && v->type == Type::Native && v->u.func->isInfix; }
+
+enum class OperandKind : uint8_t { Constant, Word, Paren, Call, SetWord, SetPath, Other };
+
+// Calls of the conditional natives whose branches are written-out blocks:
+// the branch chosen is run here, as the native would run it.
+enum class Conditional : uint8_t { None, If, Unless, Either };
+
+struct Expression;
+
+// One value of an expression (eval-next's unit).
+struct Operand {
+  OperandKind kind;
+  int32_t pos;   // its first cell
+  int32_t end;   // after its last cell when decoded; -1 when that depends on the run
+  Value cell;    // the cell at pos (a constant's value; the word, paren or path)
+  Site site;     // Word, Call: where the word was found
+  // Call: the function the word named, and the arguments decoded (the rest,
+  // if any, are gathered by the evaluator).
+  FunctionRecord* function;
+  Type functionType;
+  int32_t argCount;
+  Expression* args;  // Call: its arguments; SetWord, SetPath: the value stored
+  // Paren: the decoded form of its series when this was decoded (used while
+  // the series still has it); a conditional's branches: theirs.
+  const struct DecodedBlock* inner;
+  const struct DecodedBlock* otherInner;
+  Conditional conditional;
+};
+
+struct OperatorStep {
+  const Symbol* name;
+  FunctionRecord* op;  // the infix native the word named when decoded
+  Site site;
+  Operand* right;
+};
+
+// An expression: an operand, then operators.
+struct Expression {
+  Operand* first;
+  OperatorStep* steps;
+  int32_t stepCount;
+  int32_t end;  // as for Operand
+  bool simple;  // a constant or a word alone (no operators, no word after it)
+  // A word after the expression that named no operator when decoded; it is
+  // looked up again, since it may name one now.
+  const Symbol* following;
+  Site followingSite;
+};
+
+struct DecodedBlock {
+  int32_t count;
+  Expression* expressions;
+};
+
+template <class T>
+T* gcArray(size_t n) {
+  return static_cast<T*>(gcAlloc(sizeof(T) * (n ? n : 1)));
+}
+
+// ---- Decoding ------------------------------------------------------------
+
+const DecodedBlock* decodeSeries(Series* s, int depth);
+
+struct Decoder {
+  const Value* cells;
+  int32_t length;
+  int depth = 0;
+
+  Operand* constant(int32_t pos, const Value& v, int32_t end) {
+    Operand* o = gcNew<Operand>();
+    o->kind = OperandKind::Constant;
+    o->pos = pos;
+    o->end = end;
+    o->cell = v;
+    return o;
+  }
+
+  Operand* operand(int32_t pos) {
+    // eval-next past the end gives unset and stays there.
+    if (pos >= length) return constant(pos, makeUnset(), pos);
+    const Value& c = cells[pos];
+    Operand* o = constant(pos, c, pos + 1);
+    switch (c.type) {
+      case Type::Word: {
+        Value* v = wordValue(o->site, c);
+        if (!v) {
+          o->kind = OperandKind::Other;
+          o->end = -1;
+        } else if (isFunctionType(v->type)) {
+          call(o, *v);
+        } else {
+          o->kind = OperandKind::Word;
+        }
+        return o;
+      }
+      case Type::Paren:
+        o->kind = OperandKind::Paren;
+        if (depth < kMaxDecodeDepth) {
+          depth++;
+          o->inner = decodeSeries(c.u.series, depth);
+          depth--;
+        }
+        return o;
+      case Type::SetWord:
+      case Type::SetPath:
+        o->args = nested(pos + 1, 1);
+        o->kind = !o->args ? OperandKind::Other : c.type == Type::SetWord ? OperandKind::SetWord : OperandKind::SetPath;
+        o->end = o->args ? o->args->end : -1;
+        return o;
+      case Type::GetWord:
+      case Type::LitWord:
+      case Type::Path:
+      case Type::GetPath:
+        o->kind = OperandKind::Other;  // a path may call a function: end checked when run
+        return o;
+      default:
+        return o;  // evaluates to itself
+    }
+  }
+
+  // A call of the function v by the word in o.
+  void call(Operand* o, const Value& v) {
+    FunctionRecord* f = v.u.func;
+    o->kind = OperandKind::Other;
+    o->end = -1;
+    // Calls the evaluator gathers into a small frame, of functions that run
+    // as they are (natives without an implementation raise on the way).
+    if (!f->quickFrame || !(v.type == Type::Function || (v.type == Type::Native && f->impl))) return;
+    Expression* args = nested(o->pos + 1, f->paramCount);
+    if (!args) return;
+    o->kind = OperandKind::Call;
+    o->function = f;
+    o->functionType = v.type;
+    int32_t end = o->pos + 1;
+    while (o->argCount < f->paramCount && end >= 0) end = args[o->argCount++].end;
+    o->args = args;
+    // Refinements written after the arguments are gathered by the evaluator.
+    bool refinementFollows = f->refineCount > 0 && end >= 0 && end < length && cells[end].type == Type::Refinement;
+    o->end = refinementFollows ? -1 : end;
+    if (o->end >= 0) conditional(o);
+  }
+
+  // Marks a call of if, unless or either whose branches are blocks written
+  // in place, decoding them.
+  void conditional(Operand* o) {
+    static const int ifRow = findNativeRow("if"), unlessRow = findNativeRow("unless"), eitherRow = findNativeRow("either");
+    const FunctionRecord* f = o->function;
+    if (o->functionType != Type::Native || f->frameSize != f->paramCount || f->impl != nativeRowImpl(f->nativeIndex))
+      return;
+    Conditional kind = f->nativeIndex == ifRow       ? Conditional::If
+                       : f->nativeIndex == unlessRow ? Conditional::Unless
+                       : f->nativeIndex == eitherRow ? Conditional::Either
+                                                     : Conditional::None;
+    if (kind == Conditional::None || depth >= kMaxDecodeDepth) return;
+    for (int i = 1; i < f->paramCount; i++) {
+      const Expression& branch = o->args[i];
+      if (!branch.simple || branch.first->kind != OperandKind::Constant || branch.first->cell.type != Type::Block) return;
+    }
+    depth++;
+    o->inner = decodeSeries(o->args[1].first->cell.u.series, depth);
+    if (kind == Conditional::Either) o->otherInner = decodeSeries(o->args[2].first->cell.u.series, depth);
+    depth--;
+    o->conditional = kind;
+  }
+
+  // n expressions one after the other from pos (those after one whose end
+  // depends on the run are left out), or null past the nesting limit.
+  Expression* nested(int32_t pos, int n) {
+    if (depth >= kMaxDecodeDepth) return nullptr;
+    depth++;
+    Expression* out = gcArray<Expression>((size_t)n);
+    for (int i = 0; i < n && pos >= 0; i++) {
+      expression(pos, out[i]);
+      pos = out[i].end;
+    }
+    depth--;
+    return out;
+  }
+
+  void expression(int32_t pos, Expression& e) {
+    e.first = operand(pos);
+    int32_t end = e.first->end;
+    GcVector<OperatorStep> steps;
+    while (end >= 0 && end < length && cells[end].type == Type::Word) {
+      OperatorStep step{};
+      step.name = cells[end].u.word.sym;
+      Value* op = operatorValue(step.site, step.name);
+      if (!isInfixNative(op) || !op->u.func->impl) {
+        e.following = step.name;
+        e.followingSite = step.site;
+        break;
+      }
+      step.op = op->u.func;
+      step.right = operand(end + 1);
+      steps.push_back(step);
+      end = step.right->end;
+    }
+    e.stepCount = (int32_t)steps.size();
+    e.simple = e.stepCount == 0 && !e.following &&
+               (e.first->kind == OperandKind::Constant || e.first->kind == OperandKind::Word);
+    e.steps = gcArray<OperatorStep>(steps.size());
+    for (size_t i = 0; i < steps.size(); i++) e.steps[i] = steps[i];
+    e.end = end;
+  }
+};
+
+// ---- Running -------------------------------------------------------------
+
+struct Run {
+  const Value& block;
+  Series* series;
+  const DecodedBlock* code;
+  // False once the block's cells have changed: the tree no longer shows them.
+  bool intact() const { return series->code == code; }
+};
+
+void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out);
+void runExpressions(const Run& r, Value& result);
+
+// A constant, or a word naming no function: its value into out (pos is then
+// o.end). False for other operands, and for a word that names a function now.
+[[gnu::always_inline]] inline bool runSimpleOperand(Operand& o, Value& out) {
+  if (o.kind == OperandKind::Constant) {
+    out = o.cell;
+    return true;
+  }
+  if (o.kind == OperandKind::Word) {
+    Value* slot = wordValue(o.site, o.cell);
+    if (slot && !isFunctionType(slot->type)) {
+      out = *slot;
+      return true;
+    }
+  }
+  return false;
+}
+
+// An expression that is an argument or a whole statement: a simple one
+// is read in place.
+[[gnu::always_inline]] inline void runArgument(const Run& r, Expression& e, int32_t& pos, Value& out) {
+  if (e.simple && runSimpleOperand(*e.first, out)) pos = e.end;
+  else runExpression(r, e, pos, out);
+}
+
+// Runs a block value from its head: through `code` while its series still
+// has that form, else as doBlock does.
+inline void runBlockValue(const Value& block, const DecodedBlock* code, Value& out) {
+  Series* s = block.u.series;
+  if (code && s->code == code) {
+    DepthGuard guard;
+    runExpressions(Run{block, s, code}, out);
+  } else {
+    out = doBlock(block);
+  }
+}
+
+// The branch a conditional call takes on `condition`, as its native would.
+void runConditional(const Operand& o, const Value& condition, Value& out) {
+  const bool yes = isTrue(condition);
+  switch (o.conditional) {
+    case Conditional::If:
+      if (yes) runBlockValue(o.args[1].first->cell, o.inner, out);
+      else out = makeNone();
+      return;
+    case Conditional::Unless:
+      if (yes) out = makeNone();
+      else runBlockValue(o.args[1].first->cell, o.inner, out);
+      return;
+    default:
+      if (yes) runBlockValue(o.args[1].first->cell, o.inner, out);
+      else runBlockValue(o.args[2].first->cell, o.otherInner, out);
+  }
+}
+
+void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
+  Value* slot = wordValue(o.site, o.cell);
+  if (!slot || slot->type != o.functionType || slot->u.func != o.function || gEval.pendingCount != 0) {
+    out = evalNext(r.block, pos);
+    return;
+  }
+  DepthGuard guard;
+  const Value fn = *slot;
+  FunctionRecord* f = o.function;
+  Value frame[kQuickFrame];
+  pos = o.pos + 1;
+  if (o.conditional != Conditional::None) {
+    Expression& condition = o.args[0];
+    runArgument(r, condition, pos, frame[0]);
+    if (pos != condition.end || !r.intact()) {
+      out = finishQuickCall(fn, frame, 1, r.block, pos);
+      return;
+    }
+    pos = o.end;  // the branches are blocks written in place
+    runConditional(o, frame[0], out);
+    return;
+  }
+  for (int i = 0; i < o.argCount; i++) {
+    Expression& a = o.args[i];
+    runArgument(r, a, pos, frame[i]);
+    if (pos != a.end || !r.intact()) {
+      out = finishQuickCall(fn, frame, i + 1, r.block, pos);
+      return;
+    }
+  }
+  if (o.argCount < f->paramCount || o.end < 0) {
+    out = finishQuickCall(fn, frame, o.argCount, r.block, pos);
+    return;
+  }
+  for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
+  if (o.functionType == Type::Function && !f->forwardNative) out = callUserFunction(f, frame, f->frameSize);
+  else out = callQuickFrame(fn, frame);
+}
+
+// Runs an operand from its first cell (pos == o.pos) into out.
+[[gnu::noinline]] void runOperand(const Run& r, Operand& o, int32_t& pos, Value& out) {
+  switch (o.kind) {
+    case OperandKind::Paren:
+      pos = o.end;
+      runBlockValue(o.cell, o.inner, out);
+      return;
+    case OperandKind::Call:
+      runCall(r, o, pos, out);
+      return;
+    case OperandKind::SetWord:
+      pos = o.pos + 1;
+      runExpression(r, *o.args, pos, out);
+      storeSetWord(o.cell, r.block, o.pos, out);
+      return;
+    case OperandKind::SetPath:
+      pos = o.pos + 1;
+      runExpression(r, *o.args, pos, out);
+      out = evalSetPath(o.cell, out);
+      return;
+    default:
+      out = evalNext(r.block, pos);
+  }
+}
+
+// Runs an expression from its first cell; whatever happens on the way, its
+// value ends in out with pos after it.
+void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out) {
+  Operand& first = *e.first;
+  if (runSimpleOperand(first, out)) {
+    pos = first.end;
+  } else {
+    runOperand(r, first, pos, out);
+    if (pos != first.end || !r.intact()) {
+      out = continueOperators(out, r.block, pos);
+      return;
+    }
+  }
+  for (int32_t i = 0; i < e.stepCount; i++) {
+    OperatorStep& step = e.steps[i];
+    Value* op = operatorValue(step.site, step.name);
+    if (!op || op->type != Type::Native || op->u.func != step.op) {
+      out = continueOperators(out, r.block, pos);
+      return;
+    }
+    pos++;
+    Operand& right = *step.right;
+    Value value;
+    if (runSimpleOperand(right, value)) {
+      pos = right.end;
+      applyOperator(step.op, out, value);
+    } else {
+      runOperand(r, right, pos, value);
+      applyOperator(step.op, out, value);
+      if (pos != right.end || !r.intact()) {
+        out = continueOperators(out, r.block, pos);
+        return;
+      }
+    }
+  }
+  if (e.following && isInfixNative(operatorValue(e.followingSite, e.following)))
+    out = continueOperators(out, r.block, pos);
+}
+
+// The rest of a block whose run left its decoded form, from pos.
+[[gnu::noinline]] void finishBlock(const Run& r, int32_t pos, Value& result) {
+  while (pos < r.series->length && gEval.exitSignal == kExitNone) result = evalExpression(r.block, pos);
+}
+
+// Every expression of a block from its head, as the evaluator runs them;
+// the last one's value in result (unset for none).
+void runExpressions(const Run& r, Value& result) {
+  result = makeUnset();
+  int32_t pos = 0;
+  const DecodedBlock* code = r.code;
+  for (int32_t i = 0; i < code->count; i++) {
+    if (gEval.exitSignal != kExitNone) return;
+    Expression& e = code->expressions[i];
+    runArgument(r, e, pos, result);
+    // Decoding covers the whole block up to an expression whose end depends
+    // on the run, so only a mismatch leaves cells to run.
+    if (pos != e.end || !r.intact()) return finishBlock(r, pos, result);
+  }
+}
+
+// The decoded form of a series, made now if it has none; null when it
+// cannot be decoded.
+const DecodedBlock* decodeSeries(Series* s, int depth) {
+  if (s->code) return static_cast<const DecodedBlock*>(s->code);
+  if (s->runs == kNotDecodable) return nullptr;
+  if (s->kind != ElemKind::Cells || s->length == 0 || s->length > kMaxDecodedCells || gDiag.errorTrace) {
+    s->runs = kNotDecodable;
+    return nullptr;
+  }
+  Decoder d{s->cells(), s->length, depth};
+  GcVector<Expression> expressions;
+  for (int32_t pos = 0; pos >= 0 && pos < s->length;) {
+    expressions.emplace_back();
+    d.expression(pos, expressions.back());
+    pos = expressions.back().end;
+  }
+  auto* code = gcNew<DecodedBlock>();
+  code->count = (int32_t)expressions.size();
+  code->expressions = gcArray<Expression>(expressions.size());
+  for (size_t i = 0; i < expressions.size(); i++) code->expressions[i] = expressions[i];
+  s->code = code;
+  return code;
+}
+
+}  // namespace
+
+bool decodeBlock(Series* s) { return decodeSeries(s, 0) != nullptr; }
+
+Value runDecoded(const Value& block) {
+  Series* s = block.u.series;
+  Value result;
+  runExpressions(Run{block, s, static_cast<const DecodedBlock*>(s->code)}, result);
+  return result;
+}
+
+}  // namespace eval
