@@ -53,7 +53,7 @@ inline Value* operatorValue(Site& site, const Symbol* name) { return findFrom(si
 
 inline bool isInfixNative(const Value* v) { return v && v->type == Type::Native && v->u.func->isInfix; }
 
-enum class OperandKind : uint8_t { Constant, Word, Paren, Call, SetWord, SetPath, Other };
+enum class OperandKind : uint8_t { Constant, Word, Paren, Call, SetWord, SetPath, Path, GetPath, GetWord, LitWord, Other };
 
 // Calls of the conditional natives whose branches are written-out blocks:
 // the branch chosen is run here, as the native would run it.
@@ -161,11 +161,17 @@ struct Decoder {
         o->kind = !o->args ? OperandKind::Other : c.type == Type::SetWord ? OperandKind::SetWord : OperandKind::SetPath;
         o->end = o->args ? o->args->end : -1;
         return o;
-      case Type::GetWord:
-      case Type::LitWord:
       case Type::Path:
+        o->kind = OperandKind::Path;  // it may call a function: its end is checked when run
+        return o;
       case Type::GetPath:
-        o->kind = OperandKind::Other;  // a path may call a function: end checked when run
+        o->kind = OperandKind::GetPath;
+        return o;
+      case Type::GetWord:
+        o->kind = OperandKind::GetWord;
+        return o;
+      case Type::LitWord:
+        o->kind = OperandKind::LitWord;
         return o;
       default:
         return o;  // evaluates to itself
@@ -384,9 +390,30 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
       runExpression(r, *o.args, pos, out);
       out = evalSetPath(o.cell, out);
       return;
+    case OperandKind::Path:
+      pos = o.pos + 1;
+      out = evalPath(o.cell, r.block, pos);
+      return;
+    case OperandKind::GetPath:
+      pos = o.end;
+      out = evalGetPath(o.cell);
+      return;
+    case OperandKind::GetWord:
+      if (Value* slot = wordValue(o.site, o.cell)) {
+        pos = o.end;
+        out = *slot;
+        return;
+      }
+      break;  // the evaluator raises not-defined
+    case OperandKind::LitWord:
+      pos = o.end;
+      out = o.cell;
+      out.type = Type::Word;
+      return;
     default:
-      out = evalNext(r.block, pos);
+      break;
   }
+  out = evalNext(r.block, pos);
 }
 
 // Runs an expression from its first cell; whatever happens on the way, its

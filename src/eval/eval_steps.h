@@ -1,6 +1,7 @@
 // Steps of the evaluator that decoded blocks (eval/decoded.h) share with it:
-// each carries on from a point in the middle of an expression exactly as the
-// ordinary evaluator would, reading the block's cells as they are now.
+// the continuations carry on from a point in the middle of an expression
+// exactly as the ordinary evaluator would, reading the block's cells as they
+// are now; the inline helpers call natives and operators as it does.
 #pragma once
 #include <cstdint>
 #include "eval/eval.h"
