@@ -14,6 +14,7 @@
 #include "eval/function.h"
 #include "eval/path.h"
 #include "eval/registry.h"
+#include "eval/user_call.h"
 
 namespace eval {
 using namespace core;
@@ -275,7 +276,6 @@ struct Run {
 };
 
 void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out);
-void runExpressions(const Run& r, Value& result);
 
 // A constant, or a word naming no function: its value into out (pos is then
 // o.end). False for other operands, and for a word that names a function now.
@@ -301,9 +301,30 @@ void runExpressions(const Run& r, Value& result);
   else runExpression(r, e, pos, out);
 }
 
+// The rest of a block whose run left its decoded form, from pos.
+[[gnu::noinline]] void finishBlock(const Run& r, int32_t pos, Value& result) {
+  while (pos < r.series->length && gEval.exitSignal == kExitNone) result = evalExpression(r.block, pos);
+}
+
+// Every expression of a block from its head, as the evaluator runs them;
+// the last one's value in result (unset for none).
+[[gnu::always_inline]] inline void runExpressions(const Run& r, Value& result) {
+  result = makeUnset();
+  int32_t pos = 0;
+  const DecodedBlock* code = r.code;
+  for (int32_t i = 0; i < code->count; i++) {
+    if (gEval.exitSignal != kExitNone) return;
+    Expression& e = code->expressions[i];
+    runArgument(r, e, pos, result);
+    // Decoding covers the whole block up to an expression whose end depends
+    // on the run, so only a mismatch leaves cells to run.
+    if (pos != e.end || !r.intact()) return finishBlock(r, pos, result);
+  }
+}
+
 // Runs a block value from its head: through `code` while its series still
 // has that form, else as doBlock does.
-inline void runBlockValue(const Value& block, const DecodedBlock* code, Value& out) {
+[[gnu::always_inline]] inline void runBlockValue(const Value& block, const DecodedBlock* code, Value& out) {
   Series* s = block.u.series;
   if (code && s->code == code) {
     DepthGuard guard;
@@ -313,25 +334,27 @@ inline void runBlockValue(const Value& block, const DecodedBlock* code, Value& o
   }
 }
 
+// A user function's body, through its decoded form when it has one.
+Value runFunctionBody(FunctionRecord* f) {
+  Value out;
+  runBlockValue(f->body, static_cast<const DecodedBlock*>(f->body.u.series->code), out);
+  return out;
+}
+
 // The branch a conditional call takes on `condition`, as its native would.
-void runConditional(const Operand& o, const Value& condition, Value& out) {
+[[gnu::always_inline]] inline void runConditional(const Operand& o, const Value& condition, Value& out) {
   const bool yes = isTrue(condition);
-  switch (o.conditional) {
-    case Conditional::If:
-      if (yes) runBlockValue(o.args[1].first->cell, o.inner, out);
-      else out = makeNone();
-      return;
-    case Conditional::Unless:
-      if (yes) out = makeNone();
-      else runBlockValue(o.args[1].first->cell, o.inner, out);
-      return;
-    default:
-      if (yes) runBlockValue(o.args[1].first->cell, o.inner, out);
-      else runBlockValue(o.args[2].first->cell, o.otherInner, out);
+  if (o.conditional == Conditional::Either) {
+    if (yes) runBlockValue(o.args[1].first->cell, o.inner, out);
+    else runBlockValue(o.args[2].first->cell, o.otherInner, out);
+  } else if (yes == (o.conditional == Conditional::If)) {
+    runBlockValue(o.args[1].first->cell, o.inner, out);
+  } else {
+    out = makeNone();
   }
 }
 
-void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
+[[gnu::noinline]] void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
   Value* slot = wordValue(o.site, o.cell);
   if (!slot || slot->type != o.functionType || slot->u.func != o.function || gEval.pendingCount != 0) {
     out = evalNext(r.block, pos);
@@ -366,20 +389,17 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
     return;
   }
   for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
-  if (o.functionType == Type::Function && !f->forwardNative) out = callUserFunction(f, frame, f->frameSize);
-  else out = callQuickFrame(fn, frame);
+  if (o.functionType == Type::Function && !f->forwardNative && f->ownContext->count <= kLocalSave) {
+    Value saved[kLocalSave];
+    out = runUserFunction(f, frame, f->frameSize, saved, runFunctionBody);
+  } else {
+    out = callQuickFrame(fn, frame);
+  }
 }
 
-// Runs an operand from its first cell (pos == o.pos) into out.
-[[gnu::noinline]] void runOperand(const Run& r, Operand& o, int32_t& pos, Value& out) {
+// The operands met less often, from their first cell (pos == o.pos).
+[[gnu::noinline]] void runOtherOperand(const Run& r, Operand& o, int32_t& pos, Value& out) {
   switch (o.kind) {
-    case OperandKind::Paren:
-      pos = o.end;
-      runBlockValue(o.cell, o.inner, out);
-      return;
-    case OperandKind::Call:
-      runCall(r, o, pos, out);
-      return;
     case OperandKind::SetWord:
       pos = o.pos + 1;
       runExpression(r, *o.args, pos, out);
@@ -417,63 +437,43 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
 }
 
 // Runs an expression from its first cell; whatever happens on the way, its
-// value ends in out with pos after it.
+// value ends in out with pos after it. The first operand goes into out and
+// each right operand into `right`, through the same code.
 void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out) {
-  Operand& first = *e.first;
-  if (runSimpleOperand(first, out)) {
-    pos = first.end;
-  } else {
-    runOperand(r, first, pos, out);
-    if (pos != first.end || !r.intact()) {
+  Value right;
+  Operand* o = e.first;
+  Value* into = &out;
+  for (int32_t step = -1;;) {
+    if (runSimpleOperand(*o, *into)) {
+      pos = o->end;
+    } else {
+      if (o->kind == OperandKind::Paren) {
+        pos = o->end;
+        runBlockValue(o->cell, o->inner, *into);
+      } else if (o->kind == OperandKind::Call) {
+        runCall(r, *o, pos, *into);
+      } else {
+        runOtherOperand(r, *o, pos, *into);
+      }
+    }
+    if (step >= 0) applyOperator(e.steps[step].op, out, right);
+    if (pos != o->end || !r.intact()) {
       out = continueOperators(out, r.block, pos);
       return;
     }
-  }
-  for (int32_t i = 0; i < e.stepCount; i++) {
-    OperatorStep& step = e.steps[i];
-    Value* op = operatorValue(step.site, step.name);
-    if (!op || op->type != Type::Native || op->u.func != step.op) {
+    if (++step == e.stepCount) break;
+    OperatorStep& next = e.steps[step];
+    Value* op = operatorValue(next.site, next.name);
+    if (!op || op->type != Type::Native || op->u.func != next.op) {
       out = continueOperators(out, r.block, pos);
       return;
     }
     pos++;
-    Operand& right = *step.right;
-    Value value;
-    if (runSimpleOperand(right, value)) {
-      pos = right.end;
-      applyOperator(step.op, out, value);
-    } else {
-      runOperand(r, right, pos, value);
-      applyOperator(step.op, out, value);
-      if (pos != right.end || !r.intact()) {
-        out = continueOperators(out, r.block, pos);
-        return;
-      }
-    }
+    o = next.right;
+    into = &right;
   }
   if (e.following && isInfixNative(operatorValue(e.followingSite, e.following)))
     out = continueOperators(out, r.block, pos);
-}
-
-// The rest of a block whose run left its decoded form, from pos.
-[[gnu::noinline]] void finishBlock(const Run& r, int32_t pos, Value& result) {
-  while (pos < r.series->length && gEval.exitSignal == kExitNone) result = evalExpression(r.block, pos);
-}
-
-// Every expression of a block from its head, as the evaluator runs them;
-// the last one's value in result (unset for none).
-void runExpressions(const Run& r, Value& result) {
-  result = makeUnset();
-  int32_t pos = 0;
-  const DecodedBlock* code = r.code;
-  for (int32_t i = 0; i < code->count; i++) {
-    if (gEval.exitSignal != kExitNone) return;
-    Expression& e = code->expressions[i];
-    runArgument(r, e, pos, result);
-    // Decoding covers the whole block up to an expression whose end depends
-    // on the run, so only a mismatch leaves cells to run.
-    if (pos != e.end || !r.intact()) return finishBlock(r, pos, result);
-  }
 }
 
 // The decoded form of a series, made now if it has none; null when it

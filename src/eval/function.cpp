@@ -9,6 +9,7 @@
 #include "eval/cell_stack.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
+#include "eval/user_call.h"
 
 namespace eval {
 using namespace core;
@@ -217,18 +218,8 @@ FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) 
   return f->forwardNative;
 }
 
-namespace {
-
-// Copies a frame into the own context: parameters below `count`, then every
-// refinement flag and argument (none past `count`).
-void placeArguments(FunctionRecord* f, Context* own, Value* frame, int count) {
+void placeArgumentsByName(FunctionRecord* f, Context* own, Value* frame, int count) {
   int n = f->paramCount;
-  if (!own->hasDuplicates) {
-    Value* slots = own->values;
-    for (int i = 0; i < n && i < count; i++) slots[i] = frame[i];
-    for (int i = n; i < f->frameSize; i++) slots[i] = i < count ? frame[i] : makeNone();
-    return;
-  }
   for (int i = 0; i < n && i < count; i++) own->values[findSlot(own, f->params[i].name)] = frame[i];
   for (int r = 0; r < f->refineCount; r++) {
     const Refinement& ref = f->refines[r];
@@ -241,47 +232,13 @@ void placeArguments(FunctionRecord* f, Context* own, Value* frame, int count) {
   }
 }
 
-}  // namespace
-
 namespace {
 
-// A call with the own context's values saved in `saved` (room for all of
-// them): arguments in, body run, everything put back however it ends.
-[[gnu::always_inline]] inline Value runUserFunction(FunctionRecord* f, Value* frame, int count, Value* saved) {
-  Context* own = f->ownContext;
-  const int32_t savedCount = own->count;
-  for (int32_t i = 0; i < savedCount; i++) saved[i] = own->values[i];
-  Context* previous = gEval.current;
-  Context* previousCaller = own->caller;
-  auto restore = [&] {
-    for (int32_t i = 0; i < savedCount; i++) own->values[i] = saved[i];
-    if (own->count != savedCount) truncateContext(own, savedCount);
-    own->caller = previousCaller;
-    gEval.current = previous;
-  };
-  placeArguments(f, own, frame, count);
-  own->caller = previous;
-  gEval.current = own;
-  Value result;
-  try {
-    result = doBlock(f->body);  // `restore` puts the caller's context back
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
-  if (gEval.exitSignal == kExitReturn) {
-    gEval.exitSignal = kExitNone;
-    return gEval.returnSlot;
-  }
-  return result;
-}
-
-constexpr int32_t kLocalSave = 8;  // contexts up to this size are saved on the C stack
+Value runBody(FunctionRecord* f) { return doBlock(f->body); }
 
 [[gnu::noinline]] Value callLargeUserFunction(FunctionRecord* f, Value* frame, int count) {
   StackCells saved((size_t)f->ownContext->count);
-  return runUserFunction(f, frame, count, saved.data());
+  return runUserFunction(f, frame, count, saved.data(), runBody);
 }
 
 }  // namespace
@@ -289,7 +246,7 @@ constexpr int32_t kLocalSave = 8;  // contexts up to this size are saved on the 
 Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
   if (f->ownContext->count > kLocalSave) return callLargeUserFunction(f, frame, count);
   Value saved[kLocalSave];
-  return runUserFunction(f, frame, count, saved);
+  return runUserFunction(f, frame, count, saved, runBody);
 }
 
 namespace {
