@@ -62,6 +62,11 @@ enum class Conditional : uint8_t { None, If, Unless, Either };
 
 struct Expression;
 
+// The forms of expression run without the general loop: a constant or a
+// word alone; one operator between two of those; a call alone. None of them
+// is followed by a word that could name an operator.
+enum class Shape : uint8_t { General, Simple, Binary, Call };
+
 // One value of an expression (eval-next's unit).
 struct Operand {
   OperandKind kind;
@@ -95,7 +100,7 @@ struct Expression {
   OperatorStep* steps;
   int32_t stepCount;
   int32_t end;  // as for Operand
-  bool simple;  // a constant or a word alone (no operators, no word after it)
+  Shape shape;
   // A word after the expression that named no operator when decoded; it is
   // looked up again, since it may name one now.
   const Symbol* following;
@@ -215,7 +220,9 @@ struct Decoder {
     if (kind == Conditional::None || depth >= kMaxDecodeDepth) return;
     for (int i = 1; i < f->paramCount; i++) {
       const Expression& branch = o->args[i];
-      if (!branch.simple || branch.first->kind != OperandKind::Constant || branch.first->cell.type != Type::Block) return;
+      if (branch.shape != Shape::Simple || branch.first->kind != OperandKind::Constant ||
+          branch.first->cell.type != Type::Block)
+        return;
     }
     depth++;
     o->inner = decodeSeries(o->args[1].first->cell.u.series, depth);
@@ -257,11 +264,15 @@ struct Decoder {
       end = step.right->end;
     }
     e.stepCount = (int32_t)steps.size();
-    e.simple = e.stepCount == 0 && !e.following &&
-               (e.first->kind == OperandKind::Constant || e.first->kind == OperandKind::Word);
     e.steps = gcArray<OperatorStep>(steps.size());
     for (size_t i = 0; i < steps.size(); i++) e.steps[i] = steps[i];
     e.end = end;
+    auto isSimple = [](const Operand* o) { return o->kind == OperandKind::Constant || o->kind == OperandKind::Word; };
+    e.shape = e.following                                                     ? Shape::General
+              : e.stepCount == 0 && isSimple(e.first)                         ? Shape::Simple
+              : e.stepCount == 1 && isSimple(e.first) && isSimple(e.steps[0].right) ? Shape::Binary
+              : e.stepCount == 0 && e.first->kind == OperandKind::Call      ? Shape::Call
+                                                                              : Shape::General;
   }
 };
 
@@ -276,6 +287,7 @@ struct Run {
 };
 
 void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out);
+void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 
 // A constant, or a word naming no function: its value into out (pos is then
 // o.end). False for other operands, and for a word that names a function now.
@@ -294,11 +306,38 @@ void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out);
   return false;
 }
 
-// An expression that is an argument or a whole statement: a simple one
-// is read in place.
+// An expression of the Binary shape into out: false, with nothing run, when
+// an operand or the operator is not what it was when decoded.
+[[gnu::always_inline]] inline bool runBinary(Expression& e, Value& out) {
+  OperatorStep& step = e.steps[0];
+  Value* op = operatorValue(step.site, step.name);
+  if (!op || op->type != Type::Native || op->u.func != step.op) return false;
+  Value right;
+  if (!runSimpleOperand(*e.first, out) || !runSimpleOperand(*step.right, right)) return false;
+  applyOperator(step.op, out, right);
+  return true;
+}
+
+// An expression that is an argument or a whole statement: the common shapes
+// are run in place.
 [[gnu::always_inline]] inline void runArgument(const Run& r, Expression& e, int32_t& pos, Value& out) {
-  if (e.simple && runSimpleOperand(*e.first, out)) pos = e.end;
-  else runExpression(r, e, pos, out);
+  switch (e.shape) {
+    case Shape::Simple:
+      if (!runSimpleOperand(*e.first, out)) break;
+      pos = e.end;
+      return;
+    case Shape::Binary:
+      if (!runBinary(e, out)) break;
+      pos = e.end;
+      return;
+    case Shape::Call:
+      runCall(r, *e.first, pos, out);
+      if (pos != e.end || !r.intact()) out = continueOperators(out, r.block, pos);
+      return;
+    case Shape::General:
+      break;
+  }
+  runExpression(r, e, pos, out);
 }
 
 // The rest of a block whose run left its decoded form, from pos.
