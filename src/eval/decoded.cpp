@@ -348,25 +348,28 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 // Every expression of a block from its head, as the evaluator runs them;
 // the last one's value in result (unset for none).
 [[gnu::always_inline]] inline void runExpressions(const Run& r, Value& result) {
-  result = makeUnset();
+  if (gEval.exitSignal != kExitNone) {
+    result = makeUnset();
+    return;
+  }
   int32_t pos = 0;
-  const DecodedBlock* code = r.code;
-  for (int32_t i = 0; i < code->count; i++) {
-    if (gEval.exitSignal != kExitNone) return;
-    Expression& e = code->expressions[i];
-    runArgument(r, e, pos, result);
+  Expression* e = r.code->expressions;  // a decoded block has at least one
+  Expression* const last = e + r.code->count - 1;
+  for (;; e++) {
+    runArgument(r, *e, pos, result);
     // Decoding covers the whole block up to an expression whose end depends
     // on the run, so only a mismatch leaves cells to run.
-    if (pos != e.end || !r.intact()) return finishBlock(r, pos, result);
+    if (pos != e->end || !r.intact()) return finishBlock(r, pos, result);
+    if (e == last || gEval.exitSignal != kExitNone) return;
   }
 }
 
 // Runs a block value from its head: through `code` while its series still
-// has that form, else as doBlock does.
+// has that form, else as doBlock does. (Decoded blocks nest only so deep;
+// any deeper recursion goes through a call, which checks the stack.)
 [[gnu::always_inline]] inline void runBlockValue(const Value& block, const DecodedBlock* code, Value& out) {
   Series* s = block.u.series;
   if (code && s->code == code) {
-    DepthGuard guard;
     runExpressions(Run{block, s, code}, out);
   } else {
     out = doBlock(block);
@@ -400,8 +403,8 @@ Value runFunctionBody(FunctionRecord* f) {
     return;
   }
   DepthGuard guard;
-  const Value fn = *slot;
   FunctionRecord* f = o.function;
+  const Value fn = makeFunctionValue(o.functionType, f);
   Value frame[kQuickFrame];
   pos = o.pos + 1;
   if (o.conditional != Conditional::None) {
