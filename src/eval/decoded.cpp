@@ -289,21 +289,22 @@ struct Run {
 void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out);
 void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 
-// A constant, or a word naming no function: its value into out (pos is then
-// o.end). False for other operands, and for a word that names a function now.
-[[gnu::always_inline]] inline bool runSimpleOperand(Operand& o, Value& out) {
-  if (o.kind == OperandKind::Constant) {
-    out = o.cell;
-    return true;
-  }
+// Where the value of a constant, or of a word naming no function, is (pos
+// is then o.end). Null for other operands, and for a word that names a
+// function now.
+[[gnu::always_inline]] inline const Value* simpleOperandValue(Operand& o) {
+  if (o.kind == OperandKind::Constant) return &o.cell;
   if (o.kind == OperandKind::Word) {
     Value* slot = wordValue(o.site, o.cell);
-    if (slot && !isFunctionType(slot->type)) {
-      out = *slot;
-      return true;
-    }
+    if (slot && !isFunctionType(slot->type)) return slot;
   }
-  return false;
+  return nullptr;
+}
+
+[[gnu::always_inline]] inline bool runSimpleOperand(Operand& o, Value& out) {
+  const Value* v = simpleOperandValue(o);
+  if (v) out = *v;
+  return v;
 }
 
 // An expression of the Binary shape into out: false, with nothing run, when
@@ -312,9 +313,15 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
   OperatorStep& step = e.steps[0];
   Value* op = operatorValue(step.site, step.name);
   if (!op || op->type != Type::Native || op->u.func != step.op) return false;
-  Value right;
-  if (!runSimpleOperand(*e.first, out) || !runSimpleOperand(*step.right, right)) return false;
-  applyOperator(step.op, out, right);
+  const Value* left = simpleOperandValue(*e.first);
+  const Value* right = left ? simpleOperandValue(*step.right) : nullptr;
+  if (!right) return false;
+  if (left->type == Type::Integer && right->type == Type::Integer && step.op->integerOp &&
+      integerOp(step.op->integerOp, left->u.i, right->u.i, out))
+    return true;
+  const Value rightValue = *right;
+  out = *left;
+  applyOperator(step.op, out, rightValue);
   return true;
 }
 
