@@ -32,21 +32,30 @@ struct Site {
   Value* slot;
 };
 
-inline Value* findFrom(Site& site, Context* start, const Symbol* name) {
-  if (site.epoch == gShapeEpoch && site.start == start) return site.slot;
+[[gnu::noinline]] Value* refillSite(Site& site, Context* start, const Symbol* name) {
   Value* slot = findInChainCached(start, name);
   site = Site{gShapeEpoch, start, slot};
   return slot;
+}
+
+inline Value* findFrom(Site& site, Context* start, const Symbol* name) {
+  if (site.epoch == gShapeEpoch && site.start == start) [[likely]]
+    return site.slot;
+  return refillSite(site, start, name);
 }
 
 // The value cell of a word by the evaluator's rule: a bound word through its
 // binding's chain, an unbound one through the current chain (and the
 // callers of library functions that run their caller's code).
 inline Value* wordValue(Site& site, const Value& word) {
-  Context* binding = word.u.word.binding;
-  Value* slot = findFrom(site, binding ? binding : gEval.current, word.u.word.sym);
-  if (slot || binding) return slot;
-  return resolveWord(word);
+  if (Context* binding = word.u.word.binding) {
+    // A bound word's site is only ever filled from its binding.
+    if (site.epoch == gShapeEpoch) [[likely]]
+      return site.slot;
+    return refillSite(site, binding, word.u.word.sym);
+  }
+  Value* slot = findFrom(site, gEval.current, word.u.word.sym);
+  return slot ? slot : resolveWord(word);
 }
 
 // What an operator word names now: looked up through the current chain.
