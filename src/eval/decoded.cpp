@@ -87,7 +87,9 @@ struct Operand {
   // if any, are gathered by the evaluator).
   FunctionRecord* function;
   Type functionType;
+  bool gathersRest;   // the evaluator gathers arguments or refinements after the decoded ones
   int32_t argCount;
+  int32_t argsRun;    // arguments run before the call (a conditional's branches are not)
   Expression* args;  // Call: its arguments; SetWord, SetPath: the value stored
   // Paren: the decoded form of its series when this was decoded (used while
   // the series still has it); a conditional's branches: theirs.
@@ -212,7 +214,9 @@ struct Decoder {
     // Refinements written after the arguments are gathered by the evaluator.
     bool refinementFollows = f->refineCount > 0 && end >= 0 && end < length && cells[end].type == Type::Refinement;
     o->end = refinementFollows ? -1 : end;
-    if (o->end >= 0) conditional(o);
+    o->gathersRest = o->argCount < f->paramCount || o->end < 0;
+    o->argsRun = o->argCount;
+    if (!o->gathersRest) conditional(o);
   }
 
   // Marks a call of if, unless or either whose branches are blocks written
@@ -238,6 +242,7 @@ struct Decoder {
     if (kind == Conditional::Either) o->otherInner = decodeSeries(o->args[2].first->cell.u.series, depth);
     depth--;
     o->conditional = kind;
+    o->argsRun = 1;
   }
 
   // n expressions one after the other from pos (those after one whose end
@@ -420,30 +425,23 @@ Value runFunctionBody(FunctionRecord* f) {
   }
   DepthGuard guard;
   FunctionRecord* f = o.function;
-  const Value fn = makeFunctionValue(o.functionType, f);
   Value frame[kQuickFrame];
   pos = o.pos + 1;
-  if (o.conditional != Conditional::None) {
-    Expression& condition = o.args[0];
-    runArgument(r, condition, pos, frame[0]);
-    if (pos != condition.end || !r.intact()) {
-      out = finishQuickCall(fn, frame, 1, r.block, pos);
+  Value* into = frame;
+  for (Expression *a = o.args, *end = a + o.argsRun; a != end; a++, into++) {
+    runArgument(r, *a, pos, *into);
+    if (pos != a->end || !r.intact()) {
+      out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, (int)(into - frame) + 1, r.block, pos);
       return;
     }
+  }
+  if (o.conditional != Conditional::None) {
     pos = o.end;  // the branches are blocks written in place
     runConditional(o, frame[0], out);
     return;
   }
-  for (int i = 0; i < o.argCount; i++) {
-    Expression& a = o.args[i];
-    runArgument(r, a, pos, frame[i]);
-    if (pos != a.end || !r.intact()) {
-      out = finishQuickCall(fn, frame, i + 1, r.block, pos);
-      return;
-    }
-  }
-  if (o.argCount < f->paramCount || o.end < 0) {
-    out = finishQuickCall(fn, frame, o.argCount, r.block, pos);
+  if (o.gathersRest) {
+    out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, o.argCount, r.block, pos);
     return;
   }
   for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
@@ -451,6 +449,7 @@ Value runFunctionBody(FunctionRecord* f) {
     Value saved[kLocalSave];
     out = runUserFunction(f, frame, f->frameSize, saved, runFunctionBody);
   } else {
+    Value fn = makeFunctionValue(o.functionType, f);
     out = callQuickFrame(fn, frame);
   }
 }
