@@ -398,10 +398,8 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 }
 
 // A user function's body, through its decoded form when it has one.
-Value runFunctionBody(FunctionRecord* f) {
-  Value out;
+void runFunctionBody(FunctionRecord* f, Value& out) {
   runBlockValue(f->body, static_cast<const DecodedBlock*>(f->body.u.series->code), out);
-  return out;
 }
 
 // The branch a conditional call takes on `condition`, as its native would.
@@ -447,7 +445,7 @@ Value runFunctionBody(FunctionRecord* f) {
   for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
   if (o.functionType == Type::Function && !f->forwardNative && f->ownContext->count <= kLocalSave) {
     Value saved[kLocalSave];
-    out = runUserFunction(f, frame, f->frameSize, saved, runFunctionBody);
+    runUserFunction(f, frame, f->frameSize, saved, runFunctionBody, out);
   } else {
     Value fn = makeFunctionValue(o.functionType, f);
     out = callQuickFrame(fn, frame);

@@ -234,11 +234,13 @@ void placeArgumentsByName(FunctionRecord* f, Context* own, Value* frame, int cou
 
 namespace {
 
-Value runBody(FunctionRecord* f) { return doBlock(f->body); }
+void runBody(FunctionRecord* f, Value& out) { out = doBlock(f->body); }
 
 [[gnu::noinline]] Value callLargeUserFunction(FunctionRecord* f, Value* frame, int count) {
   StackCells saved((size_t)f->ownContext->count);
-  return runUserFunction(f, frame, count, saved.data(), runBody);
+  Value out;
+  runUserFunction(f, frame, count, saved.data(), runBody, out);
+  return out;
 }
 
 }  // namespace
@@ -246,7 +248,9 @@ Value runBody(FunctionRecord* f) { return doBlock(f->body); }
 Value callUserFunction(FunctionRecord* f, Value* frame, int count) {
   if (f->ownContext->count > kLocalSave) return callLargeUserFunction(f, frame, count);
   Value saved[kLocalSave];
-  return runUserFunction(f, frame, count, saved, runBody);
+  Value out;
+  runUserFunction(f, frame, count, saved, runBody, out);
+  return out;
 }
 
 namespace {

@@ -24,10 +24,11 @@ inline void placeArguments(FunctionRecord* f, Context* own, Value* frame, int co
 }
 
 // A call with the own context's values saved in `saved` (room for all of
-// them); runBody(f) runs the body in the own context.
+// them), its result into out; runBody(f, out) runs the body in the own
+// context.
 template <class RunBody>
-[[gnu::always_inline]] inline Value runUserFunction(FunctionRecord* f, Value* frame, int count, Value* saved,
-                                                   RunBody&& runBody) {
+[[gnu::always_inline]] inline void runUserFunction(FunctionRecord* f, Value* frame, int count, Value* saved,
+                                                  RunBody&& runBody, Value& out) {
   Context* own = f->ownContext;
   const int32_t savedCount = own->count;
   for (int32_t i = 0; i < savedCount; i++) saved[i] = own->values[i];
@@ -42,9 +43,8 @@ template <class RunBody>
   placeArguments(f, own, frame, count);
   own->caller = previous;
   gEval.current = own;
-  Value result;
   try {
-    result = runBody(f);  // `restore` puts the caller's context back
+    runBody(f, out);  // `restore` puts the caller's context back
   } catch (...) {
     restore();
     throw;
@@ -52,9 +52,8 @@ template <class RunBody>
   restore();
   if (gEval.exitSignal == kExitReturn) {
     gEval.exitSignal = kExitNone;
-    return gEval.returnSlot;
+    out = gEval.returnSlot;
   }
-  return result;
 }
 
 }  // namespace eval
