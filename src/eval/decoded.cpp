@@ -339,26 +339,30 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
   return true;
 }
 
-// An expression that is an argument or a whole statement: the common shapes
-// are run in place.
-[[gnu::always_inline]] inline void runArgument(const Run& r, Expression& e, int32_t& pos, Value& out) {
+// An expression that is an argument or a whole statement, the common shapes
+// run in place. True while the run is on the decoded track (pos is e.end
+// and the block's cells are as decoded); false when the caller must carry
+// on from pos in the evaluator.
+[[gnu::always_inline]] inline bool runArgument(const Run& r, Expression& e, int32_t& pos, Value& out) {
   switch (e.shape) {
     case Shape::Simple:
       if (!runSimpleOperand(*e.first, out)) break;
       pos = e.end;
-      return;
+      return true;  // nothing ran that could change the block
     case Shape::Binary:
       if (!runBinary(e, out)) break;
       pos = e.end;
-      return;
+      return r.intact();
     case Shape::Call:
       runCall(r, *e.first, pos, out);
-      if (pos != e.end || !r.intact()) out = continueOperators(out, r.block, pos);
-      return;
+      if (pos == e.end && r.intact()) return true;
+      out = continueOperators(out, r.block, pos);
+      return false;
     case Shape::General:
       break;
   }
   runExpression(r, e, pos, out);
+  return pos == e.end && r.intact();
 }
 
 // The rest of a block whose run left its decoded form, from pos.
@@ -377,10 +381,9 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
   Expression* e = r.code->expressions;  // a decoded block has at least one
   Expression* const last = e + r.code->count - 1;
   for (;; e++) {
-    runArgument(r, *e, pos, result);
     // Decoding covers the whole block up to an expression whose end depends
-    // on the run, so only a mismatch leaves cells to run.
-    if (pos != e->end || !r.intact()) return finishBlock(r, pos, result);
+    // on the run, so only leaving the track leaves cells to run.
+    if (!runArgument(r, *e, pos, result)) return finishBlock(r, pos, result);
     if (e == last || gEval.exitSignal != kExitNone) return;
   }
 }
@@ -427,8 +430,7 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
   pos = o.pos + 1;
   Value* into = frame;
   for (Expression *a = o.args, *end = a + o.argsRun; a != end; a++, into++) {
-    runArgument(r, *a, pos, *into);
-    if (pos != a->end || !r.intact()) {
+    if (!runArgument(r, *a, pos, *into)) {
       out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, (int)(into - frame) + 1, r.block, pos);
       return;
     }
