@@ -23,6 +23,7 @@ namespace {
 
 constexpr int32_t kMaxDecodedCells = 2048;  // longer blocks are run as they are
 constexpr int kMaxDecodeDepth = 64;         // nesting of calls in one expression
+constexpr int kDecodeBudget = 4096;         // operands decoded for one block and the blocks inside it
 
 // Where a word was last found: right while no context has changed shape
 // and the search starts from the same context.
@@ -130,14 +131,22 @@ T* gcArray(size_t n) {
 
 // ---- Decoding ------------------------------------------------------------
 
-const DecodedBlock* decodeSeries(Series* s, int depth);
+const DecodedBlock* decodeSeries(Series* s, int depth, int& budget);
 
 struct Decoder {
   const Value* cells;
   int32_t length;
-  int depth = 0;
+  int depth;
+  int& budget;  // blocks inside are decoded while it lasts (the rest when they run)
+
+  // The decoded form of a block inside this one, or null.
+  const DecodedBlock* inner(Series* s) {
+    if (depth >= kMaxDecodeDepth || budget <= 0) return nullptr;
+    return decodeSeries(s, depth + 1, budget);
+  }
 
   Operand* constant(int32_t pos, const Value& v, int32_t end) {
+    budget--;
     Operand* o = gcNew<Operand>();
     o->kind = OperandKind::Constant;
     o->pos = pos;
@@ -166,11 +175,7 @@ struct Decoder {
       }
       case Type::Paren:
         o->kind = OperandKind::Paren;
-        if (depth < kMaxDecodeDepth) {
-          depth++;
-          o->inner = decodeSeries(c.u.series, depth);
-          depth--;
-        }
+        o->inner = inner(c.u.series);
         return o;
       case Type::SetWord:
       case Type::SetPath:
@@ -230,17 +235,15 @@ struct Decoder {
                        : f->nativeIndex == unlessRow ? Conditional::Unless
                        : f->nativeIndex == eitherRow ? Conditional::Either
                                                      : Conditional::None;
-    if (kind == Conditional::None || depth >= kMaxDecodeDepth) return;
+    if (kind == Conditional::None) return;
     for (int i = 1; i < f->paramCount; i++) {
       const Expression& branch = o->args[i];
       if (branch.shape != Shape::Simple || branch.first->kind != OperandKind::Constant ||
           branch.first->cell.type != Type::Block)
         return;
     }
-    depth++;
-    o->inner = decodeSeries(o->args[1].first->cell.u.series, depth);
-    if (kind == Conditional::Either) o->otherInner = decodeSeries(o->args[2].first->cell.u.series, depth);
-    depth--;
+    o->inner = inner(o->args[1].first->cell.u.series);
+    if (kind == Conditional::Either) o->otherInner = inner(o->args[2].first->cell.u.series);
     o->conditional = kind;
     o->argsRun = 1;
   }
@@ -535,14 +538,14 @@ void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out) {
 
 // The decoded form of a series, made now if it has none; null when it
 // cannot be decoded.
-const DecodedBlock* decodeSeries(Series* s, int depth) {
+const DecodedBlock* decodeSeries(Series* s, int depth, int& budget) {
   if (s->code) return static_cast<const DecodedBlock*>(s->code);
   if (s->runs == kNotDecodable) return nullptr;
-  if (s->kind != ElemKind::Cells || s->length == 0 || s->length > kMaxDecodedCells || gDiag.errorTrace) {
-    s->runs = kNotDecodable;
+  // Also while it is being decoded: a block can hold itself.
+  s->runs = kNotDecodable;
+  if (s->kind != ElemKind::Cells || s->length == 0 || s->length > kMaxDecodedCells || gDiag.errorTrace)
     return nullptr;
-  }
-  Decoder d{s->cells(), s->length, depth};
+  Decoder d{s->cells(), s->length, depth, budget};
   GcVector<Expression> expressions;
   for (int32_t pos = 0; pos >= 0 && pos < s->length;) {
     expressions.emplace_back();
@@ -554,12 +557,16 @@ const DecodedBlock* decodeSeries(Series* s, int depth) {
   code->expressions = gcArray<Expression>(expressions.size());
   for (size_t i = 0; i < expressions.size(); i++) code->expressions[i] = expressions[i];
   s->code = code;
+  s->runs = 0;
   return code;
 }
 
 }  // namespace
 
-bool decodeBlock(Series* s) { return decodeSeries(s, 0) != nullptr; }
+bool decodeBlock(Series* s) {
+  int budget = kDecodeBudget;
+  return decodeSeries(s, 0, budget) != nullptr;
+}
 
 Value runDecoded(const Value& block) {
   Series* s = block.u.series;
