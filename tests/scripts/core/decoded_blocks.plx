@@ -118,3 +118,21 @@ o2: make object! [x: 0]
 loop 4 [do b]
 print o2/x                                   ; expect: 4
 print mold first find mold :fn "func"        ; expect: #"f"
+
+; Calls the evaluator finishes: refinements after the arguments, paths to
+; functions, frames too large to keep on the stack, missing arguments.
+f: func [a /twice] [either twice [a * 2] [a]]
+print mold runs [f 5 /twice] 4               ; expect: [10 10 10 10]
+o3: make object! [m: func [x] [x + 1]]
+print mold runs [o3/m 1 + 1] 4               ; expect: [3 3 3 3]
+many: func [a /local l1 l2 l3 l4 l5 l6 l7 l8 l9] [l9: a * 3 l9]
+print mold runs [many 2] 4                   ; expect: [6 6 6 6]
+g: func [a] [unset? get/any 'a]
+print mold runs [g] 4                        ; expect: [true true true true]
+
+; Operators on other than integers, and their errors.
+x: 1.5
+print mold runs [x + 1] 4                    ; expect: [2.5 2.5 2.5 2.5]
+print mold runs ["a" = "a"] 4                ; expect: [true true true true]
+n: 0
+print mold runs [error? try [10 // n]] 4     ; expect: [true true true true]
