@@ -134,5 +134,5 @@ print mold runs [g] 4                        ; expect: [true true true true]
 x: 1.5
 print mold runs [x + 1] 4                    ; expect: [2.5 2.5 2.5 2.5]
 print mold runs ["a" = "a"] 4                ; expect: [true true true true]
-n: 0
-print mold runs [error? try [10 // n]] 4     ; expect: [true true true true]
+zero: 0
+print mold runs [error? try [10 // zero]] 4  ; expect: [true true true true]
