@@ -31,11 +31,13 @@ template <class RunBody>
                                                   RunBody&& runBody, Value& out) {
   Context* own = f->ownContext;
   const int32_t savedCount = own->count;
-  for (int32_t i = 0; i < savedCount; i++) saved[i] = own->values[i];
+  Value* values = own->values;
+  for (int32_t i = 0; i < savedCount; i++) saved[i] = values[i];
   Context* previous = gEval.current;
   Context* previousCaller = own->caller;
   auto restore = [&] {
-    for (int32_t i = 0; i < savedCount; i++) own->values[i] = saved[i];
+    values = own->values;  // the body may have moved them, adding words
+    for (int32_t i = 0; i < savedCount; i++) values[i] = saved[i];
     if (own->count != savedCount) core::truncateContext(own, savedCount);
     own->caller = previousCaller;
     gEval.current = previous;
