@@ -90,7 +90,6 @@ struct Operand {
   Type functionType;
   bool gathersRest;   // the evaluator gathers arguments or refinements after the decoded ones
   int32_t argCount;
-  int32_t argsRun;    // arguments run before the call (a conditional's branches are not)
   Expression* args;  // Call: its arguments; SetWord, SetPath: the value stored
   // Paren: the decoded form of its series when this was decoded (used while
   // the series still has it); a conditional's branches: theirs.
@@ -220,7 +219,6 @@ struct Decoder {
     bool refinementFollows = f->refineCount > 0 && end >= 0 && end < length && cells[end].type == Type::Refinement;
     o->end = refinementFollows ? -1 : end;
     o->gathersRest = o->argCount < f->paramCount || o->end < 0;
-    o->argsRun = o->argCount;
     if (!o->gathersRest) conditional(o);
   }
 
@@ -245,7 +243,6 @@ struct Decoder {
     o->inner = inner(o->args[1].first->cell.u.series);
     if (kind == Conditional::Either) o->otherInner = inner(o->args[2].first->cell.u.series);
     o->conditional = kind;
-    o->argsRun = 1;
   }
 
   // n expressions one after the other from pos (those after one whose end
@@ -324,15 +321,23 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
   return v;
 }
 
-// An expression of the Binary shape into out: false, with nothing run, when
-// an operand or the operator is not what it was when decoded.
-[[gnu::always_inline]] inline bool runBinary(Expression& e, Value& out) {
+// The operands of an expression of the Binary shape, where they are: false
+// when an operand or the operator is not what it was when decoded.
+[[gnu::always_inline]] inline bool binaryOperands(Expression& e, const Value*& left, const Value*& right) {
   OperatorStep& step = e.steps[0];
   Value* op = operatorValue(step.site, step.name);
   if (!op || op->type != Type::Native || op->u.func != step.op) return false;
-  const Value* left = simpleOperandValue(*e.first);
-  const Value* right = left ? simpleOperandValue(*step.right) : nullptr;
-  if (!right) return false;
+  left = simpleOperandValue(*e.first);
+  right = left ? simpleOperandValue(*step.right) : nullptr;
+  return right;
+}
+
+// An expression of the Binary shape into out: false, with nothing run, when
+// an operand or the operator is not what it was when decoded.
+[[gnu::always_inline]] inline bool runBinary(Expression& e, Value& out) {
+  const Value *left, *right;
+  if (!binaryOperands(e, left, right)) return false;
+  OperatorStep& step = e.steps[0];
   if (left->type == Type::Integer && right->type == Type::Integer && step.op->integerOp &&
       integerOp(step.op->integerOp, left->u.i, right->u.i, out))
     return true;
@@ -408,9 +413,23 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
   runBlockValue(f->body, static_cast<const DecodedBlock*>(f->body.u.series->code), out);
 }
 
-// The branch a conditional call takes on `condition`, as its native would.
-[[gnu::always_inline]] inline void runConditional(const Operand& o, const Value& condition, Value& out) {
-  const bool yes = isTrue(condition);
+// Whether a conditional's condition holds (pos then after it): a comparison
+// of two integers is answered without making its logic value, anything else
+// is run into `value`. False when the run left the decoded track.
+[[gnu::always_inline]] inline bool runCondition(const Run& r, Expression& e, int32_t& pos, Value& value, bool& yes) {
+  const Value *left, *right;
+  if (e.shape == Shape::Binary && binaryOperands(e, left, right) && left->type == Type::Integer &&
+      right->type == Type::Integer && integerComparison(e.steps[0].op->integerOp, left->u.i, right->u.i, yes)) {
+    pos = e.end;
+    return true;
+  }
+  if (!runArgument(r, e, pos, value)) return false;
+  yes = isTrue(value);
+  return true;
+}
+
+// The branch a conditional call takes, as its native would.
+[[gnu::always_inline]] inline void runConditional(const Operand& o, bool yes, Value& out) {
   if (o.conditional == Conditional::Either) {
     if (yes) runBlockValue(o.args[1].first->cell, o.inner, out);
     else runBlockValue(o.args[2].first->cell, o.otherInner, out);
@@ -431,17 +450,22 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
   FunctionRecord* f = o.function;
   Value frame[kQuickFrame];
   pos = o.pos + 1;
+  if (o.conditional != Conditional::None) {
+    bool yes;
+    if (!runCondition(r, o.args[0], pos, frame[0], yes)) {
+      out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, 1, r.block, pos);
+      return;
+    }
+    pos = o.end;  // the branches are blocks written in place
+    runConditional(o, yes, out);
+    return;
+  }
   Value* into = frame;
-  for (Expression *a = o.args, *end = a + o.argsRun; a != end; a++, into++) {
+  for (Expression *a = o.args, *end = a + o.argCount; a != end; a++, into++) {
     if (!runArgument(r, *a, pos, *into)) {
       out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, (int)(into - frame) + 1, r.block, pos);
       return;
     }
-  }
-  if (o.conditional != Conditional::None) {
-    pos = o.end;  // the branches are blocks written in place
-    runConditional(o, frame[0], out);
-    return;
   }
   if (o.gathersRest) {
     out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, o.argCount, r.block, pos);

@@ -26,6 +26,20 @@ Value callQuickFrame(const Value& fn, Value* frame);
 // unnamed function after it), as evaluating the set-word does.
 void storeSetWord(const Value& word, const Value& block, int32_t at, Value& v);
 
+// The answer of a comparison native for two integers; false for the other
+// natives.
+inline bool integerComparison(int8_t op, int64_t a, int64_t b, bool& yes) {
+  switch (op) {
+    case kIntLesser: yes = a < b; return true;
+    case kIntGreater: yes = a > b; return true;
+    case kIntLesserOrEqual: yes = a <= b; return true;
+    case kIntGreaterOrEqual: yes = a >= b; return true;
+    case kIntEqual: yes = a == b; return true;
+    case kIntNotEqual: yes = a != b; return true;
+    default: return false;
+  }
+}
+
 // The answer of an arithmetic or comparison native for two integers, as
 // the native itself gives it (wrapping arithmetic); false when the native
 // must run (a remainder by zero raises).
@@ -38,13 +52,12 @@ inline bool integerOp(int8_t op, int64_t a, int64_t b, Value& out) {
       if (b == 0) return false;
       out = makeInteger(b == -1 ? 0 : a % b);
       return true;
-    case kIntLesser: out = makeLogic(a < b); return true;
-    case kIntGreater: out = makeLogic(a > b); return true;
-    case kIntLesserOrEqual: out = makeLogic(a <= b); return true;
-    case kIntGreaterOrEqual: out = makeLogic(a >= b); return true;
-    case kIntEqual: out = makeLogic(a == b); return true;
-    case kIntNotEqual: out = makeLogic(a != b); return true;
-    default: return false;
+    default: {
+      bool yes;
+      if (!integerComparison(op, a, b, yes)) return false;
+      out = makeLogic(yes);
+      return true;
+    }
   }
 }
 
