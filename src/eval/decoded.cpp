@@ -440,6 +440,10 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
   }
 }
 
+// A call by a word that named o.function when decoded. If the word names
+// something else now, or a path left refinements for the call, the
+// evaluator makes the call from the word on; if an argument leaves the
+// decoded track, it gathers the rest.
 [[gnu::noinline]] void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
   Value* slot = wordValue(o.site, o.cell);
   if (!slot || slot->type != o.functionType || slot->u.func != o.function || gEval.pendingCount != 0) {
