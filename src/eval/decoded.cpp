@@ -33,34 +33,37 @@ struct Site {
   Value* slot;
 };
 
-[[gnu::noinline]] Value* refillSite(Site& site, Context* start, const Symbol* name) {
-  Value* slot = findInChainCached(start, name);
+// The search itself goes through the word cell's own slot cache, as the
+// evaluator's does, so it stays cheap where contexts change shape often
+// (a loop making objects).
+[[gnu::noinline]] Value* refillSite(Site& site, Context* start, Value& word) {
+  Value* slot = chainEntryForCell(start, word);
   site = Site{gShapeEpoch, start, slot};
   return slot;
 }
 
-inline Value* findFrom(Site& site, Context* start, const Symbol* name) {
+inline Value* findFrom(Site& site, Context* start, Value& word) {
   if (site.epoch == gShapeEpoch && site.start == start) [[likely]]
     return site.slot;
-  return refillSite(site, start, name);
+  return refillSite(site, start, word);
 }
 
 // The value cell of a word by the evaluator's rule: a bound word through its
 // binding's chain, an unbound one through the current chain (and the
 // callers of library functions that run their caller's code).
-inline Value* wordValue(Site& site, const Value& word) {
+inline Value* wordValue(Site& site, Value& word) {
   if (Context* binding = word.u.word.binding) {
     // A bound word's site is only ever filled from its binding.
     if (site.epoch == gShapeEpoch) [[likely]]
       return site.slot;
-    return refillSite(site, binding, word.u.word.sym);
+    return refillSite(site, binding, word);
   }
-  Value* slot = findFrom(site, gEval.current, word.u.word.sym);
+  Value* slot = findFrom(site, gEval.current, word);
   return slot ? slot : resolveWord(word);
 }
 
 // What an operator word names now: looked up through the current chain.
-inline Value* operatorValue(Site& site, const Symbol* name) { return findFrom(site, gEval.current, name); }
+inline Value* operatorValue(Site& site, Value& word) { return findFrom(site, gEval.current, word); }
 
 inline bool isInfixNative(const Value* v) { return v && v->type == Type::Native && v->u.func->isInfix; }
 
@@ -89,6 +92,7 @@ struct Operand {
   FunctionRecord* function;
   Type functionType;
   bool gathersRest;   // the evaluator gathers arguments or refinements after the decoded ones
+  bool userCall;      // a user function the call runs itself (not a native wrapper)
   int32_t argCount;
   Expression* args;  // Call: its arguments; SetWord, SetPath: the value stored
   // Paren: the decoded form of its series when this was decoded (used while
@@ -99,7 +103,7 @@ struct Operand {
 };
 
 struct OperatorStep {
-  const Symbol* name;
+  Value* word;  // a copy of the operator's word cell (its slot cache serves refills)
   FunctionRecord* op;  // the infix native the word named when decoded
   Site site;
   Operand* right;
@@ -112,9 +116,9 @@ struct Expression {
   int32_t stepCount;
   int32_t end;  // as for Operand
   Shape shape;
-  // A word after the expression that named no operator when decoded; it is
-  // looked up again, since it may name one now.
-  const Symbol* following;
+  // A copy of the word after the expression that named no operator when
+  // decoded, or null; it is looked up again, since it may name one now.
+  Value* following;
   Site followingSite;
 };
 
@@ -161,7 +165,7 @@ struct Decoder {
     Operand* o = constant(pos, c, pos + 1);
     switch (c.type) {
       case Type::Word: {
-        Value* v = wordValue(o->site, c);
+        Value* v = wordValue(o->site, o->cell);
         if (!v) {
           o->kind = OperandKind::Other;
           o->end = -1;
@@ -219,6 +223,7 @@ struct Decoder {
     bool refinementFollows = f->refineCount > 0 && end >= 0 && end < length && cells[end].type == Type::Refinement;
     o->end = refinementFollows ? -1 : end;
     o->gathersRest = o->argCount < f->paramCount || o->end < 0;
+    o->userCall = v.type == Type::Function && !f->forwardNative;
     if (!o->gathersRest) conditional(o);
   }
 
@@ -265,10 +270,10 @@ struct Decoder {
     GcVector<OperatorStep> steps;
     while (end >= 0 && end < length && cells[end].type == Type::Word) {
       OperatorStep step{};
-      step.name = cells[end].u.word.sym;
-      Value* op = operatorValue(step.site, step.name);
+      step.word = gcNew<Value>(cells[end]);
+      Value* op = operatorValue(step.site, *step.word);
       if (!isInfixNative(op) || !op->u.func->impl) {
-        e.following = step.name;
+        e.following = step.word;
         e.followingSite = step.site;
         break;
       }
@@ -325,7 +330,7 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 // when an operand or the operator is not what it was when decoded.
 [[gnu::always_inline]] inline bool binaryOperands(Expression& e, const Value*& left, const Value*& right) {
   OperatorStep& step = e.steps[0];
-  Value* op = operatorValue(step.site, step.name);
+  Value* op = operatorValue(step.site, *step.word);
   if (!op || op->type != Type::Native || op->u.func != step.op) return false;
   left = simpleOperandValue(*e.first);
   right = left ? simpleOperandValue(*step.right) : nullptr;
@@ -476,7 +481,7 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
     return;
   }
   for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
-  if (o.functionType == Type::Function && !f->forwardNative && f->ownContext->count <= kLocalSave) {
+  if (o.userCall && f->ownContext->count <= kLocalSave) {
     Value saved[kLocalSave];
     runUserFunction(f, frame, f->frameSize, saved, runFunctionBody, out);
   } else {
@@ -551,7 +556,7 @@ void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out) {
     }
     if (++step == e.stepCount) break;
     OperatorStep& next = e.steps[step];
-    Value* op = operatorValue(next.site, next.name);
+    Value* op = operatorValue(next.site, *next.word);
     if (!op || op->type != Type::Native || op->u.func != next.op) {
       out = continueOperators(out, r.block, pos);
       return;
@@ -560,7 +565,7 @@ void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out) {
     o = next.right;
     into = &right;
   }
-  if (e.following && isInfixNative(operatorValue(e.followingSite, e.following)))
+  if (e.following && isInfixNative(operatorValue(e.followingSite, *e.following)))
     out = continueOperators(out, r.block, pos);
 }
 

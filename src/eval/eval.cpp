@@ -263,6 +263,11 @@ void SavedState::restore() const {
 }
 
 Value* resolveWordCell(Value& cell) { return resolveCached(cell); }
+
+Value* chainEntryForCell(Context* start, Value& cell) {
+  if (Value* v = findNearGlobal(start, cell)) return v;
+  return findInChainCached(start, cell.u.word.sym);
+}
 Value* contextEntryForCell(Context* c, Value& cell) { return slotInContext(c, cell); }
 
 Value* resolveWord(const Value& word) {

@@ -22,6 +22,9 @@ Value continueOperators(Value left, const Value& block, int32_t& pos);
 Value finishQuickCall(const Value& fn, Value* frame, int from, const Value& block, int32_t& pos);
 // Calls a quick-frame function with a complete frame.
 Value callQuickFrame(const Value& fn, Value* frame);
+// The entry a chain search from `start` finds for the word in `cell`, or
+// null; the search goes through the cell's slot cache where that applies.
+Value* chainEntryForCell(Context* start, Value& cell);
 // Stores v by the set-word `word`, which sits at `at` in block (naming an
 // unnamed function after it), as evaluating the set-word does.
 void storeSetWord(const Value& word, const Value& block, int32_t at, Value& v);
