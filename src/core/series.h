@@ -17,7 +17,7 @@ struct Series {
   uint8_t runs;       // evaluations from the head since the cells last changed
   uint16_t spare;
   void* data;         // bytes (text: capacity + 1, NUL after the last) or cells
-  // The evaluator's pre-decoded form of a block's cells (eval/compiled.h).
+  // The evaluator's decoded form of a block's cells (eval/decoded.h).
   // It describes the cells as they were when it was made, so anything that
   // changes them goes through mutableCells(), which drops it.
   void* code;
