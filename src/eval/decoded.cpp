@@ -91,8 +91,6 @@ struct Operand {
   // if any, are gathered by the evaluator).
   FunctionRecord* function;
   Type functionType;
-  bool gathersRest;   // the evaluator gathers arguments or refinements after the decoded ones
-  bool userCall;      // a user function the call runs itself (not a native wrapper)
   int32_t argCount;
   Expression* args;  // Call: its arguments; SetWord, SetPath: the value stored
   // Paren: the decoded form of its series when this was decoded (used while
@@ -222,9 +220,7 @@ struct Decoder {
     // Refinements written after the arguments are gathered by the evaluator.
     bool refinementFollows = f->refineCount > 0 && end >= 0 && end < length && cells[end].type == Type::Refinement;
     o->end = refinementFollows ? -1 : end;
-    o->gathersRest = o->argCount < f->paramCount || o->end < 0;
-    o->userCall = v.type == Type::Function && !f->forwardNative;
-    if (!o->gathersRest) conditional(o);
+    if (o->argCount == f->paramCount && o->end >= 0) conditional(o);
   }
 
   // Marks a call of if, unless or either whose branches are blocks written
@@ -342,13 +338,7 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 [[gnu::always_inline]] inline bool runBinary(Expression& e, Value& out) {
   const Value *left, *right;
   if (!binaryOperands(e, left, right)) return false;
-  OperatorStep& step = e.steps[0];
-  if (left->type == Type::Integer && right->type == Type::Integer && step.op->integerOp &&
-      integerOp(step.op->integerOp, left->u.i, right->u.i, out))
-    return true;
-  const Value rightValue = *right;
-  out = *left;
-  applyOperator(step.op, out, rightValue);
+  callBinaryNative(e.steps[0].op, *left, *right, out);  // decoded operators have an implementation
   return true;
 }
 
@@ -476,12 +466,12 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
       return;
     }
   }
-  if (o.gathersRest) {
+  if (o.argCount < f->paramCount || o.end < 0) {  // the evaluator gathers the rest
     out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, o.argCount, r.block, pos);
     return;
   }
   for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
-  if (o.userCall && f->ownContext->count <= kLocalSave) {
+  if (o.functionType == Type::Function && !f->forwardNative && f->ownContext->count <= kLocalSave) {
     Value saved[kLocalSave];
     runUserFunction(f, frame, f->frameSize, saved, runFunctionBody, out);
   } else {

@@ -20,7 +20,6 @@ Diagnostics gDiag;
 
 namespace {
 
-
 // The block and position the latest eval-next took a value from.
 struct TraceBlock {
   Series* series = nullptr;
@@ -173,6 +172,13 @@ inline Value* resolveUnboundCell(Value& word) {
   return findUnbound(word.u.word.sym);
 }
 
+// The chain search from `start` for the word in a cell, through the cell's
+// slot cache when start is at or right below the global context.
+inline Value* chainEntryInline(Context* start, Value& word) {
+  if (Value* v = findNearGlobal(start, word)) return v;
+  return findInChainCached(start, word.u.word.sym);
+}
+
 // What a word that follows an expression names through the current chain
 // (operators ignore the word's own binding). A word bound to the current
 // context itself, or unbound at top level, is found through its slot cache,
@@ -180,12 +186,9 @@ inline Value* resolveUnboundCell(Value& word) {
 inline Value* operatorLookup(Value& word) {
   Context* b = word.u.word.binding;
   Context* current = gEval.current;
-  if (b) {
-    if (b == current)
-      if (Value* v = slotInContext(current, word)) return v;
-  } else if (Value* v = findNearGlobal(current, word)) {
-    return v;
-  }
+  if (!b) return chainEntryInline(current, word);
+  if (b == current)
+    if (Value* v = slotInContext(current, word)) return v;
   return findInChainCached(current, word.u.word.sym);
 }
 
@@ -264,10 +267,7 @@ void SavedState::restore() const {
 
 Value* resolveWordCell(Value& cell) { return resolveCached(cell); }
 
-Value* chainEntryForCell(Context* start, Value& cell) {
-  if (Value* v = findNearGlobal(start, cell)) return v;
-  return findInChainCached(start, cell.u.word.sym);
-}
+Value* chainEntryForCell(Context* start, Value& cell) { return chainEntryInline(start, cell); }
 Value* contextEntryForCell(Context* c, Value& cell) { return slotInContext(c, cell); }
 
 Value* resolveWord(const Value& word) {
@@ -470,10 +470,6 @@ constexpr int kLocalFrame = 16;  // frames up to this size live on the C stack
   if (f->refineCount > 0) takeRefinements(f, frame, block, pos, pending, pendingCount);
   return callFunction(fn, frame, total < kMaxFrame ? total : kMaxFrame);
 }
-
-}  // namespace
-
-namespace {
 
 // Calls a function whose frame of at most kQuickFrame slots is complete.
 [[gnu::always_inline]] inline Value callQuickFrameInline(const Value& fn, Value* frame) {
