@@ -8,8 +8,17 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   # libraries the interpreter links
   libgc-dev zlib1g-dev libedit-dev
-  # test framework
+  libcurl4-openssl-dev libssl-dev        # network schemes, TLS for mail
+  libffi-dev                             # foreign functions
+  libstb-dev                             # image decoding
+  libgtk-3-dev libsdl2-dev               # View windows, sound
+  # test framework and test peers
   libgtest-dev
+  xvfb xauth xdotool                     # GUI tests under a virtual display
+  imagemagick pngcheck python3-cairo python3-tk fonts-liberation2
+  vsftpd python3-pyftpdlib dovecot-pop3d dovecot-imapd python3-aiosmtpd openssl
+  # benchmarks and fuzzing
+  lua5.4 hyperfine clang libclang-rt-14-dev
 )
 
 missing=()
