@@ -8,6 +8,7 @@
 #include "eval/eval.h"
 #include "eval/registry.h"
 #include "host/path_resolve.h"
+#include "image/image_hooks.h"
 #include "text/mold.h"
 #include "text/scan.h"
 
@@ -54,6 +55,15 @@ Value unwrapSingle(const Value& block) {
   return block.u.series->length == 1 ? block.u.series->cells()[0] : block;
 }
 
+// Offers bytes to the image loader; true with the image in out when it gives one.
+bool loadAsImage(std::string_view bytes, Value& out) {
+  if (!image::imageHooks().load) return false;
+  Value loaded = image::imageHooks().load(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (loaded.type != Type::Image) return false;
+  out = loaded;
+  return true;
+}
+
 // load source: a string! or binary! is scanned (header dropped), a file! is
 // loaded as a script or, named as a directory, listed; other values come
 // back unchanged. Images, sounds, libraries and URLs are served by their own
@@ -66,6 +76,7 @@ void nLoad(Value& out, Value* args, int) {
       out = unwrapSingle(text::scanText(core::textOf(source)));
       break;
     case Type::Binary:
+      if (loadAsImage(source.u.series->view(), out)) break;
       out = unwrapSingle(text::scanText(source.u.series->view()));
       break;
     case Type::Url:
@@ -73,7 +84,12 @@ void nLoad(Value& out, Value* args, int) {
       break;
     case Type::File: {
       std::string path = resolveLocalPath(source);
-      out = isDirectory(path) ? readDirectory(path) : unwrapSingle(loadScriptFile(path, nullptr));
+      if (isDirectory(path)) {
+        out = readDirectory(path);
+        break;
+      }
+      if (std::string bytes; readFileBytes(path, bytes) && loadAsImage(bytes, out)) break;
+      out = unwrapSingle(loadScriptFile(path, nullptr));
       break;
     }
     default:
@@ -99,9 +115,13 @@ Value savedText(const Value& v) {
 // save where value: writes the file named by where's text as given (not
 // resolved against the script's directory); the result is where. A file that
 // cannot be created is skipped without a word.
-void nSave(Value& out, Value* args, int) {
+void nSave(Value& out, Value* args, int count) {
   out = args[0];
   if (!core::isAnyString(args[0].type)) return;
+  if (args[1].type == Type::Image && image::imageHooks().save &&
+      image::imageHooks().save(args[0], args[1], eval::hasRefinement(args, count, "png"),
+                               eval::hasRefinement(args, count, "bmp"), out))
+    return;
   std::string name(core::textOf(args[0]));
   Value saved = savedText(args[1]);
   std::FILE* f = std::fopen(name.c_str(), "wb");

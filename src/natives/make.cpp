@@ -8,6 +8,7 @@
 #include "eval/function.h"
 #include "eval/object.h"
 #include "eval/registry.h"
+#include "image/image_hooks.h"
 #include "natives/convert.h"
 #include "natives/series.h"
 #include "text/mold.h"
@@ -107,7 +108,9 @@ Value makeOfType(int code, Value* args, int count) {
     case Type::Error:
       if (spec.type == Type::Error) return spec;
       return core::makeUserError(text::formText(spec).c_str());
-    case Type::Image: raiseUnavailable("image!");
+    case Type::Image:
+      if (!image::imageHooks().make) raiseUnavailable("image!");
+      return image::imageHooks().make(spec);
     case Type::Bitset: return makeBitsetFrom(spec);
     case Type::Routine:
       if (count < 4 || args[2].type != Type::Library) core::raiseError("invalid-arg", "routine!");

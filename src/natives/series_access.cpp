@@ -11,12 +11,13 @@
 #include "eval/eval.h"
 #include "eval/function.h"
 #include "eval/registry.h"
+#include "image/image.h"
 #include "natives/series.h"
 
 namespace natives {
 using core::Series;
 
-int32_t imagePixelCount(const Value&) { raiseUnavailable("image!"); }
+int32_t imagePixelCount(const Value& v) { return v.u.image ? (int32_t)v.u.image->pixelCount() : 0; }
 
 void raiseUnavailable(const char* datatype) {
   const eval::FunctionRecord* f = eval::gEval.runningNative;
@@ -160,6 +161,30 @@ Value datePart(const Value& d, int n) {
   return core::makeInteger(n == 1 ? year : n == 2 ? month : day);
 }
 
+// Pixel i (1-based from the image's head) as a four-component tuple; none
+// outside the pixels.
+Value imagePixel(const Value& image, int64_t i) {
+  if (i < 1 || i > imagePixelCount(image)) return core::makeNone();
+  return image::pixelTuple(image.u.image->pixels() + (i - 1) * 4);
+}
+
+// Sets pixel i from a tuple (transparency from a fourth component, else 0) or
+// an integer grey level (clamped to 0..255, opaque); false for other data or
+// an index outside the pixels.
+bool pokePixel(const Value& image, int64_t i, const Value& data) {
+  if (i < 1 || i > imagePixelCount(image)) return false;
+  uint8_t* p = image.u.image->pixels() + (i - 1) * 4;
+  if (data.type == Type::Tuple) {
+    for (int k = 0; k < 3; k++) p[k] = k < data.len ? data.u.bytes[k] : 0;
+    p[3] = data.len >= 4 ? data.u.bytes[3] : 0;
+    return true;
+  }
+  if (data.type != Type::Integer) return false;
+  p[0] = p[1] = p[2] = (uint8_t)std::clamp<int64_t>(data.u.i, 0, 255);
+  p[3] = 0;
+  return true;
+}
+
 // The ordinal natives first (n = 1) to tenth (n = 10).
 Value ordinal(const Value& v, int n) {
   Value out = core::makeNone();
@@ -176,6 +201,7 @@ Value ordinal(const Value& v, int n) {
     case Type::Native:
       return n == 1 ? v : n == 3 ? v.u.func->spec : out;
     case Type::Image:
+      return imagePixel(v, (int64_t)v.index + n);
     case Type::Struct: raiseUnavailable(core::typeName((int)v.type));
     default:
       if (!isElementSeries(v.type)) return n == 1 ? v : out;
@@ -215,9 +241,9 @@ Value pick(const Value& v, const Value& index) {
       if (Value* found = core::findValue(v.u.context, index.u.word.sym)) out = *found;
     return out;
   }
-  if (v.type == Type::Image) raiseUnavailable("image!");
   int64_t i;
   if (!pickIndex(index, i) || i < 1) return out;
+  if (v.type == Type::Image) return imagePixel(v, i);
   if (isElementSeries(v.type)) {
     elementFromPosition(v, i, out);
     return out;
@@ -258,7 +284,9 @@ void nPoke(Value& out, Value* args, int) {
     case Type::Date:
       out = pick(v, args[1]);
       return;
-    case Type::Image: raiseUnavailable("image!");
+    case Type::Image:
+      if (pickIndex(args[1], i) && pokePixel(v, i, data)) out = data;
+      return;
     default:
       break;
   }

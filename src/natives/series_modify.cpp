@@ -12,6 +12,7 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
+#include "image/image_hooks.h"
 #include "natives/series.h"
 #include "text/mold.h"
 
@@ -298,9 +299,17 @@ Value copyObject(const Value& obj) {
   return out;
 }
 
+// A new image with the same pixels (an image without a record is returned).
+Value copyImage(const Value& v) {
+  if (!v.u.image) return v;
+  if (!image::imageHooks().copy) raiseUnavailable("image!");
+  return image::imageHooks().copy(v);
+}
+
 Value plainCopy(const Value& v) {
   if (isElementSeries(v.type)) return copyValues(v, INT64_MAX);
   if (v.type == Type::Object) return copyObject(v);
+  if (v.type == Type::Image) return copyImage(v);
   return v;
 }
 
@@ -311,7 +320,7 @@ Value plainCopy(const Value& v) {
 void nCopy(Value& out, Value* args, int count) {
   const Value& v = args[0];
   if (!isElementSeries(v.type)) {
-    out = v.type == Type::Object ? copyObject(v) : v;
+    out = v.type == Type::Object ? copyObject(v) : v.type == Type::Image ? copyImage(v) : v;
     return;
   }
   int partSlot;

@@ -16,6 +16,7 @@
 #include "eval/eval.h"
 #include "eval/object.h"
 #include "eval/registry.h"
+#include "image/image_hooks.h"
 #include "natives/arith.h"
 #include "natives/convert.h"
 #include "natives/series.h"
@@ -463,8 +464,9 @@ Value convertTo(int code, const Value& v) {
     case Type::Date: return toDate(v);
     case Type::Money: return toMoney(v);
     case Type::Image:
-      if (v.type == Type::Object) raiseUnavailable("image!");
-      return v;
+      if (v.type != Type::Object) return v;
+      if (!image::imageHooks().renderFace) raiseUnavailable("image!");
+      return image::imageHooks().renderFace(v);
     case Type::Bitset: return v.type == Type::Bitset ? v : charsetOf(v);
     default: return v;
   }

@@ -22,6 +22,7 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "eval/function.h"
+#include "image/image.h"
 #include "text/binary_text.h"
 #include "text/scan_chars.h"
 
@@ -435,18 +436,9 @@ void writeError(Series* out, const Value& v) {
   put(out, '"');
 }
 
-// Hook for the image record, which the image layer defines: fills the size
-// of a non-null record. Until then every image writes "make image! []".
-bool imageSize(const core::ImageRecord* image, int64_t& width, int64_t& height) {
-  (void)image;
-  width = height = 0;
-  return false;
-}
-
 void writeImage(Series* out, const Value& v) {
-  int64_t width, height;
-  if (v.u.image && imageSize(v.u.image, width, height))
-    putf(out, "make image! [%" PRId64 "x%" PRId64 "]", width, height);
+  if (v.u.image)
+    putf(out, "make image! [%dx%d]", v.u.image->width, v.u.image->height);
   else
     put(out, "make image! []");
 }

@@ -1,0 +1,68 @@
+// Image records: blank images under the size cap, copies, whole-image fills
+// and the conversion of decoded RGBA rows into transparency form.
+#include "image/image.h"
+#include <cstring>
+#include "core/error.h"
+#include "core/gc.h"
+
+namespace image {
+
+ImageRecord* tryMakeImage(int64_t width, int64_t height) {
+  if (width < 1) width = 1;
+  if (height < 1) height = 1;
+  if (!withinCap(width, height)) return nullptr;
+  size_t bytes = (size_t)(width * height) * 4;
+  auto* image = static_cast<ImageRecord*>(core::gcAllocAtomic(sizeof(ImageRecord) + bytes));
+  image->width = (int32_t)width;
+  image->height = (int32_t)height;
+  std::memset(image->pixels(), 0, bytes);
+  return image;
+}
+
+ImageRecord* makeImage(int64_t width, int64_t height) {
+  ImageRecord* image = tryMakeImage(width, height);
+  if (!image) core::raiseError("invalid-arg", "image!");
+  return image;
+}
+
+ImageRecord* copyImage(const ImageRecord* source) {
+  ImageRecord* image = makeImage(source->width, source->height);
+  std::memcpy(image->pixels(), source->pixels(), source->byteCount());
+  return image;
+}
+
+void setTransparency(ImageRecord* image, uint8_t t) {
+  uint8_t* p = image->pixels();
+  for (int64_t i = 0, n = image->pixelCount(); i < n; i++) p[i * 4 + 3] = t;
+}
+
+void fillImage(ImageRecord* image, uint8_t r, uint8_t g, uint8_t b, uint8_t t) {
+  uint8_t* p = image->pixels();
+  for (int64_t i = 0, n = image->pixelCount(); i < n; i++, p += 4) {
+    p[0] = r;
+    p[1] = g;
+    p[2] = b;
+    p[3] = t;
+  }
+}
+
+ImageRecord* imageFromRgba(int64_t width, int64_t height, const uint8_t* rgba) {
+  if (width < 1 || height < 1) return nullptr;
+  ImageRecord* image = tryMakeImage(width, height);
+  if (!image) return nullptr;
+  uint8_t* p = image->pixels();
+  for (int64_t i = 0, n = image->pixelCount(); i < n; i++, p += 4, rgba += 4) {
+    uint8_t alpha = rgba[3];
+    if (alpha == 0) {
+      p[0] = p[1] = p[2] = 0;
+    } else {
+      p[0] = rgba[0];
+      p[1] = rgba[1];
+      p[2] = rgba[2];
+    }
+    p[3] = (uint8_t)(255 - alpha);
+  }
+  return image;
+}
+
+}  // namespace image

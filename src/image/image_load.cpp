@@ -1,0 +1,100 @@
+// The image loader: stb_image decodes the listed formats (PNG, JPEG, GIF,
+// BMP, PSD, TGA; nothing else reaches it), and a header sniffer gives a
+// blank image of the stated size for a well-formed but undecodable file.
+// Every size is checked against the cap before any pixel memory is taken.
+#include <stb_image.h>
+#include <climits>
+#include <cstdlib>
+#include "image/image.h"
+
+namespace image {
+namespace {
+
+bool startsWith(const uint8_t* b, size_t n, const char* magic, size_t m) {
+  return n >= m && std::memcmp(b, magic, m) == 0;
+}
+
+// True when the bytes are one of the formats the decoder may see. TGA has no
+// signature: its header must have a colour-map type of 0 or 1 and a known
+// image type, which also keeps PNM, HDR and PIC files away from stb_image.
+bool decodableFormat(const uint8_t* b, size_t n) {
+  if (startsWith(b, n, "\x89PNG", 4) || startsWith(b, n, "\xFF\xD8\xFF", 3) || startsWith(b, n, "GIF8", 4) ||
+      startsWith(b, n, "BM", 2) || startsWith(b, n, "8BPS", 4))
+    return true;
+  if (n < 18) return false;
+  uint8_t type = b[2];
+  return b[1] <= 1 && (type == 1 || type == 2 || type == 3 || type == 9 || type == 10 || type == 11);
+}
+
+Value decodeImage(const uint8_t* bytes, size_t length) {
+  if (length > INT_MAX || !decodableFormat(bytes, length)) return core::makeNone();
+  int n = (int)length, width, height, channels;
+  if (!stbi_info_from_memory(bytes, n, &width, &height, &channels)) return core::makeNone();
+  if (!withinCap(width, height)) return core::makeNone();
+  uint8_t* rgba = stbi_load_from_memory(bytes, n, &width, &height, &channels, 4);
+  if (!rgba) return core::makeNone();
+  ImageRecord* image = withinCap(width, height) ? imageFromRgba(width, height, rgba) : nullptr;
+  stbi_image_free(rgba);
+  return image ? makeImageValue(image) : core::makeNone();
+}
+
+uint32_t bigEndian16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }
+uint32_t littleEndian16(const uint8_t* p) { return (uint32_t)p[1] << 8 | p[0]; }
+uint32_t bigEndian32(const uint8_t* p) { return bigEndian16(p) << 16 | bigEndian16(p + 2); }
+int32_t littleEndianSigned32(const uint8_t* p) {
+  return (int32_t)(littleEndian16(p + 2) << 16 | littleEndian16(p));
+}
+
+// A blank image of the size a header states; none beyond the cap.
+Value blankOfHeaderSize(int64_t width, int64_t height) {
+  ImageRecord* image = tryMakeImage(width, height);
+  return image ? makeImageValue(image) : core::makeNone();
+}
+
+// A JPEG's size from its first start-of-frame marker.
+Value sniffJpeg(const uint8_t* b, size_t n) {
+  if (n < 12 || b[0] != 0xFF || b[1] != 0xD8) return core::makeNone();
+  size_t pos = 2;
+  while (pos + 9 < n) {
+    if (b[pos] != 0xFF) {
+      pos++;
+      continue;
+    }
+    uint8_t marker = b[pos + 1];
+    if (marker >= 0xC0 && marker <= 0xC3)
+      return blankOfHeaderSize(bigEndian16(b + pos + 7), bigEndian16(b + pos + 5));
+    uint32_t segment = bigEndian16(b + pos + 2);
+    if (segment < 2) return core::makeNone();
+    pos += segment + 2;
+  }
+  return core::makeNone();
+}
+
+// The header sniffing fallback: GIF, PNG and BMP sizes from fixed offsets,
+// JPEG from its markers.
+Value sniffHeader(const uint8_t* b, size_t n) {
+  if (n <= 10) return n <= 4 ? core::makeNone() : sniffJpeg(b, n);
+  if (b[0] == 0x47) {
+    if (b[1] == 0x49 && b[2] == 0x46 && b[3] == 0x38) return blankOfHeaderSize(littleEndian16(b + 6), littleEndian16(b + 8));
+    if (n <= 24) return core::makeNone();
+  } else {
+    if (n <= 24) return sniffJpeg(b, n);
+    if (b[0] == 0x89) {
+      if (b[1] == 0x50 && b[2] == 0x4E && b[3] == 0x47) return blankOfHeaderSize(bigEndian32(b + 16), bigEndian32(b + 20));
+      return core::makeNone();
+    }
+  }
+  if (n <= 26 || b[0] != 0x42) return sniffJpeg(b, n);
+  if (b[1] != 0x4D) return core::makeNone();
+  return blankOfHeaderSize(littleEndianSigned32(b + 18), std::llabs((int64_t)littleEndianSigned32(b + 22)));
+}
+
+}  // namespace
+
+Value loadImage(const uint8_t* bytes, size_t length) {
+  if (!bytes) return core::makeNone();
+  Value decoded = decodeImage(bytes, length);
+  return decoded.type == core::Type::Image ? decoded : sniffHeader(bytes, length);
+}
+
+}  // namespace image
