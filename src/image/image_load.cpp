@@ -30,7 +30,8 @@ Value decodeImage(const uint8_t* bytes, size_t length) {
   if (length > INT_MAX || !decodableFormat(bytes, length)) return core::makeNone();
   int n = (int)length, width, height, channels;
   if (!stbi_info_from_memory(bytes, n, &width, &height, &channels)) return core::makeNone();
-  if (!withinCap(width, height)) return core::makeNone();
+  // The header check reports a top-down BMP's height as negative.
+  if (!withinCap(std::llabs((int64_t)width), std::llabs((int64_t)height))) return core::makeNone();
   uint8_t* rgba = stbi_load_from_memory(bytes, n, &width, &height, &channels, 4);
   if (!rgba) return core::makeNone();
   ImageRecord* image = withinCap(width, height) ? imageFromRgba(width, height, rgba) : nullptr;
