@@ -18,6 +18,7 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "image/curves.h"
+#include "image/dialect.h"
 #include "image/font.h"
 #include "image/raster.h"
 
@@ -69,10 +70,6 @@ bool commandOf(const core::Symbol* sym, Command& out) {
   return false;
 }
 
-bool wordIs(const Value& v, const char* name) {
-  return v.type == Type::Word && v.u.word.sym->canon == core::intern(name)->canon;
-}
-
 // An integer argument: an integer!, a decimal! truncated toward zero
 // (clamped), or fallback for anything else.
 int64_t integerOf(const Value& v, int64_t fallback) {
@@ -83,11 +80,6 @@ int64_t integerOf(const Value& v, int64_t fallback) {
     return (int64_t)std::trunc(std::clamp(d, -9.0e18, 9.0e18));
   }
   return fallback;
-}
-
-Colour colourOf(const Value& v) {
-  if (v.type != Type::Tuple) return {0, 0, 0};
-  return {v.u.bytes[0], v.u.bytes[1], v.u.bytes[2]};
 }
 
 class Painter {
@@ -250,7 +242,7 @@ void Painter::perform(Command command) {
     case Command::AntiAlias: {
       const Value* v = peek();
       if (!v) return;
-      if (v->type == Type::Word) antiAlias_ = !(wordIs(*v, "off") || wordIs(*v, "false") || wordIs(*v, "none"));
+      if (v->type == Type::Word) antiAlias_ = !(isWordNamed(*v, "off") || isWordNamed(*v, "false") || isWordNamed(*v, "none"));
       else if (v->type == Type::Logic) antiAlias_ = v->u.flag != 0;
       else return;
       pos_++;
@@ -260,8 +252,8 @@ void Painter::perform(Command command) {
       const Value* v = peek();
       if (!v || v->type != Type::Word) return;
       pos_++;
-      cap_ = wordIs(*v, "round") ? LineCap::Round
-             : wordIs(*v, "square") || wordIs(*v, "projecting") ? LineCap::Square
+      cap_ = isWordNamed(*v, "round") ? LineCap::Round
+             : isWordNamed(*v, "square") || isWordNamed(*v, "projecting") ? LineCap::Square
                                                                  : LineCap::Butt;
       return;
     }
@@ -381,7 +373,7 @@ void Painter::ellipse() {
 
 void Painter::curve(bool spline) {
   bool closed = false;
-  if (peek() && wordIs(*peek(), "closed")) {
+  if (peek() && isWordNamed(*peek(), "closed")) {
     closed = true;
     pos_++;
   }
@@ -460,7 +452,7 @@ void Painter::text() {
                                             "aliased", "anti-aliased", "vectorial"};
   while (const Value* v = peek()) {
     if (v->type != Type::Word ||
-        std::none_of(std::begin(kAlignments), std::end(kAlignments), [&](const char* a) { return wordIs(*v, a); }))
+        std::none_of(std::begin(kAlignments), std::end(kAlignments), [&](const char* a) { return isWordNamed(*v, a); }))
       break;
     pos_++;
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include "core/series.h"
 #include "eval/eval.h"
+#include "image/dialect.h"
 #include "image/draw.h"
 #include "image/face_fields.h"
 #include "image/font.h"
@@ -19,10 +20,6 @@ using core::Type;
 constexpr int kMaxDepth = 9;
 constexpr int kDefaultColorizeStrength = 128;
 
-bool wordIs(const Value& v, const char* name) {
-  return core::isWordType(v.type) && v.u.word.sym->canon == core::intern(name)->canon;
-}
-
 // The block a word refers to: in the word's own context, then the global one.
 bool blockOfWord(const Value& word, Value& block) {
   const Value* v = eval::resolveWord(word);
@@ -31,8 +28,6 @@ bool blockOfWord(const Value& word, Value& block) {
   block = *v;
   return true;
 }
-
-Colour colourOf(const Value& tuple) { return {tuple.u.bytes[0], tuple.u.bytes[1], tuple.u.bytes[2]}; }
 
 int64_t clampedStrength(const Value& v) {
   if (v.type == Type::Integer) return std::clamp<int64_t>(v.u.i, 0, 255);
@@ -45,7 +40,7 @@ void colorize(ImageRecord* image, const Value& effect) {
   const Value* item = core::blockAt(effect);
   int32_t n = core::seriesRemaining(effect);
   for (int32_t i = 0; i + 2 < n; i++) {
-    if (!wordIs(item[i], "colorize") || item[i + 1].type != Type::Tuple) continue;
+    if (!isWordNamed(item[i], "colorize") || item[i + 1].type != Type::Tuple) continue;
     Colour tint = colourOf(item[i + 1]);
     int64_t v = clampedStrength(item[i + 2]);
     uint8_t* p = image->pixels();
@@ -170,7 +165,7 @@ bool faceDrawBlock(const Value& face, Value& block) {
   if (effect->type != Type::Block || core::seriesRemaining(*effect) < 2) return false;
   const Value* item = core::blockAt(*effect);
   for (int32_t i = 0, n = core::seriesRemaining(*effect); i + 1 < n; i++) {
-    if (!wordIs(item[i], "draw") || item[i].type != Type::Word) continue;
+    if (!isWordNamed(item[i], "draw")) continue;
     const Value& next = item[i + 1];
     if (next.type == Type::Block) {
       block = next;
