@@ -332,8 +332,9 @@ Value callFunction(const Value& fn, Value* frame, int count) {
       if (FunctionRecord* native = forwardTarget(f, frame, count)) return callNative(native, frame, count);
     return callUserFunction(f, frame, count);
   }
-  // Natives without an implementation, and routines until the foreign
-  // function layer provides them.
+  // Routines run through the implementation their layer gave the record.
+  if (fn.type == Type::Routine && f->impl) return callNative(f, frame, count);
+  // Natives without an implementation.
   raiseError("native-not-implemented", f->name ? f->name->text : "?");
 }
 

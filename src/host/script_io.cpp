@@ -7,6 +7,7 @@
 #include "core/series.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
+#include "ffi/hooks.h"
 #include "host/path_resolve.h"
 #include "image/image_hooks.h"
 #include "text/mold.h"
@@ -68,9 +69,14 @@ bool loadAsImage(std::string_view bytes, Value& out) {
 // loaded as a script or, named as a directory, listed; other values come
 // back unchanged. Images, sounds, libraries and URLs are served by their own
 // layers when present; without them a binary is scanned as text and a URL
-// gives none.
-void nLoad(Value& out, Value* args, int) {
+// gives none. With /library a string! or file! names a shared library.
+void nLoad(Value& out, Value* args, int count) {
   const Value& source = args[0];
+  if ((source.type == Type::String || source.type == Type::File) && eval::hasRefinement(args, count, "library")) {
+    if (!ffi::ffiHooks().loadLibrary) core::raiseError("not-available", "load", "library!");
+    out = ffi::ffiHooks().loadLibrary(source);
+    return;
+  }
   switch (source.type) {
     case Type::String:
       out = unwrapSingle(text::scanText(core::textOf(source)));

@@ -8,6 +8,7 @@
 #include "eval/function.h"
 #include "eval/object.h"
 #include "eval/registry.h"
+#include "ffi/hooks.h"
 #include "image/image_hooks.h"
 #include "natives/convert.h"
 #include "natives/series.h"
@@ -114,10 +115,12 @@ Value makeOfType(int code, Value* args, int count) {
     case Type::Bitset: return makeBitsetFrom(spec);
     case Type::Routine:
       if (count < 4 || args[2].type != Type::Library) core::raiseError("invalid-arg", "routine!");
-      raiseUnavailable("routine!");
+      if (!ffi::ffiHooks().makeRoutine) raiseUnavailable("routine!");
+      return ffi::ffiHooks().makeRoutine(spec, args[2], args[3]);
     case Type::Struct:
       if (count < 2 || spec.type != Type::Block) core::raiseError("invalid-arg", "struct!");
-      raiseUnavailable("struct!");
+      if (!ffi::ffiHooks().makeStruct) raiseUnavailable("struct!");
+      return ffi::ffiHooks().makeStruct(spec, count >= 3 ? args[2] : core::makeNone());
     default:
       return core::makeDatatype(code);
   }

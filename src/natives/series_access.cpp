@@ -11,6 +11,7 @@
 #include "eval/eval.h"
 #include "eval/function.h"
 #include "eval/registry.h"
+#include "ffi/hooks.h"
 #include "image/image.h"
 #include "natives/series.h"
 
@@ -202,7 +203,9 @@ Value ordinal(const Value& v, int n) {
       return n == 1 ? v : n == 3 ? v.u.func->spec : out;
     case Type::Image:
       return imagePixel(v, (int64_t)v.index + n);
-    case Type::Struct: raiseUnavailable(core::typeName((int)v.type));
+    case Type::Struct:
+      if (!ffi::ffiHooks().structOrdinal) raiseUnavailable(core::typeName((int)v.type));
+      return ffi::ffiHooks().structOrdinal(v, n);
     default:
       if (!isElementSeries(v.type)) return n == 1 ? v : out;
       if (!elementFromPosition(v, n, out) && n == 1) core::raiseError("past-end");

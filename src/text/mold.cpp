@@ -22,6 +22,7 @@
 #include "core/symbol.h"
 #include "eval/eval.h"
 #include "eval/function.h"
+#include "ffi/hooks.h"
 #include "image/image.h"
 #include "text/binary_text.h"
 #include "text/scan_chars.h"
@@ -443,18 +444,12 @@ void writeImage(Series* out, const Value& v) {
     put(out, "make image! []");
 }
 
-// One struct field as mold shows it.
-struct StructFieldText {
-  std::string_view name;
-  std::string_view typeName;  // empty: the field has no type name
-  Value value;
-};
-
-// Hook for the struct record, which the foreign-function layer defines:
-// appends each field in declaration order. Until then a struct has none.
-void structFields(const Value& v, core::GcVector<StructFieldText>& fields) {
-  (void)v;
-  (void)fields;
+// Each field of a struct in declaration order, from the foreign-function
+// layer (none when this binary is built without it).
+void structFields(const Value& v, core::GcVector<ffi::StructFieldView>& fields) {
+  const ffi::FfiHooks& hooks = ffi::ffiHooks();
+  if (!hooks.structFieldCount) return;
+  for (int i = 0, n = hooks.structFieldCount(v); i < n; i++) fields.push_back(hooks.structField(v, i));
 }
 
 // A struct field may refer to the struct itself: that reference writes
@@ -465,7 +460,7 @@ void structFields(const Value& v, core::GcVector<StructFieldText>& fields) {
     return;
   }
   OpenContainer open(v.u.record);
-  core::GcVector<StructFieldText> fields;
+  core::GcVector<ffi::StructFieldView> fields;
   structFields(v, fields);
   put(out, "make struct! [");
   for (size_t i = 0; i < fields.size(); i++) {
