@@ -866,12 +866,12 @@ error: native [
     value "Ignored"
 ]
 quit: native [
-    "Stops evaluation and exits the program (status 0)."
-    /return "Accepted for compatibility"
-    value "Ignored"
+    "Ends the program at once with exit status 0, or the status given with /return."
+    /return "End with a chosen exit status"
+    value [integer!] "The exit status, 0 to 255 (invalid-arg otherwise)"
 ]
 halt: native [
-    "Stops evaluation and exits the program (status 0)."
+    "Ends the program at once with exit status 0."
 ]
 else: native [
     "Accepted for compatibility; does nothing (use EITHER)."

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 #include "core/context.h"
+#include "core/error_trail.h"
 #include "core/gc.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -27,6 +28,7 @@ void raiseError(const char* id, const char* arg1, const char* arg2) {
   gErrorState.id = gcStrdup(id);
   gErrorState.arg1 = gcStrdup(arg1);
   gErrorState.arg2 = gcStrdup(arg2);
+  clearErrorTrail();
   if (gRaiseHook) gRaiseHook();
   throw ScriptError{};
 }

@@ -8,6 +8,7 @@
 // hands its state to the evaluator step that carries on from there.
 #include "eval/decoded.h"
 #include "core/context.h"
+#include "core/error_trail.h"
 #include "core/gc.h"
 #include "eval/eval.h"
 #include "eval/eval_steps.h"
@@ -370,7 +371,24 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 
 // The rest of a block whose run left its decoded form, from pos.
 [[gnu::noinline]] void finishBlock(const Run& r, int32_t pos, Value& result) {
-  while (pos < r.series->length && gEval.exitSignal == kExitNone) result = evalExpression(r.block, pos);
+  int32_t start = pos;
+  try {
+    while (pos < r.series->length && gEval.exitSignal == kExitNone) {
+      start = pos;
+      result = evalExpression(r.block, pos);
+    }
+  } catch (const ScriptError&) {
+    noteErrorBlock(r.series, start, pos);
+    throw;
+  }
+}
+
+// Records where an error left a decoded expression (pos may still be at its
+// start when the failing step ran in place).
+[[gnu::cold]] void noteDecodedError(const Run& r, const Expression& e, int32_t pos) {
+  int32_t start = e.first->pos;
+  if (pos <= start) pos = e.end > start ? e.end : start + 1;
+  noteErrorBlock(r.series, start, pos);
 }
 
 // Every expression of a block from its head, as the evaluator runs them;
@@ -383,11 +401,16 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
   int32_t pos = 0;
   Expression* e = r.code->expressions;  // a decoded block has at least one
   Expression* const last = e + r.code->count - 1;
-  for (;; e++) {
-    // Decoding covers the whole block up to an expression whose end depends
-    // on the run, so only leaving the track leaves cells to run.
-    if (!runArgument(r, *e, pos, result)) return finishBlock(r, pos, result);
-    if (e == last || gEval.exitSignal != kExitNone) return;
+  try {
+    for (;; e++) {
+      // Decoding covers the whole block up to an expression whose end depends
+      // on the run, so only leaving the track leaves cells to run.
+      if (!runArgument(r, *e, pos, result)) return finishBlock(r, pos, result);
+      if (e == last || gEval.exitSignal != kExitNone) return;
+    }
+  } catch (const ScriptError&) {
+    noteDecodedError(r, *e, pos);
+    throw;
   }
 }
 

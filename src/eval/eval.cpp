@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include "core/error_trail.h"
 #include "core/gc.h"
 #include "eval/cell_stack.h"
 #include "eval/decoded.h"
@@ -308,7 +309,16 @@ namespace {
   if (useDecoded(s)) return runDecoded(block);
   Value result = makeUnset();
   int32_t pos = 0;
-  while (pos < s->length && gEval.exitSignal == kExitNone) result = evalExpressionInline(block, pos);
+  int32_t start = 0;
+  try {
+    while (pos < s->length && gEval.exitSignal == kExitNone) {
+      start = pos;
+      result = evalExpressionInline(block, pos);
+    }
+  } catch (const ScriptError&) {
+    noteErrorBlock(s, start, pos);
+    throw;
+  }
   return result;
 }
 

@@ -3,6 +3,7 @@
 // a call still running further out) saved and put back however the body
 // ends, and `return` taken.
 #pragma once
+#include "core/error_trail.h"
 #include "eval/eval.h"
 #include "eval/function.h"
 
@@ -47,6 +48,10 @@ template <class RunBody>
   gEval.current = own;
   try {
     runBody(f, out);  // `restore` puts the caller's context back
+  } catch (const core::ScriptError&) {
+    restore();
+    core::noteErrorFunction(f->name);
+    throw;
   } catch (...) {
     restore();
     throw;

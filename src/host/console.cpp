@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include "core/error.h"
 #include "core/series.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
@@ -145,9 +146,9 @@ void nRun(Value& out, Value* args, int) {
   if (args[0].type != Type::None) openWithDesktop(targetText(args[0]));
 }
 
-[[noreturn]] void endProcess() {
+[[noreturn]] void endProcess(int status) {
   std::fflush(stdout);
-  std::exit(0);
+  std::exit(status);
 }
 
 // launch value /install /uninstall /quit (others accepted and ignored):
@@ -177,12 +178,19 @@ void nLaunch(Value& out, Value* args, int count) {
   if (!startProcess(known ? "/proc/self/exe" : program, argv, !known))
     openWithDesktop(hasTarget ? argv.back() : program);
   out = core::makeNone();
-  if (quit) endProcess();
+  if (quit) endProcess(0);
 }
 
-// quit /return value: the value is ignored; the exit status is always 0.
-void nQuit(Value&, Value*, int) { endProcess(); }
-void nHalt(Value&, Value*, int) { endProcess(); }
+// quit /return status: ends the process with status 0, or with the given
+// status, an integer from 0 to 255 (anything else raises invalid-arg).
+void nQuit(Value&, Value* args, int count) {
+  int slot;
+  if (!eval::hasRefinement(args, count, "return", &slot)) endProcess(0);
+  const Value& status = args[slot];
+  if (status.type != Type::Integer || status.u.i < 0 || status.u.i > 255) core::raiseError("invalid-arg", "return");
+  endProcess((int)status.u.i);
+}
+void nHalt(Value&, Value*, int) { endProcess(0); }
 
 const eval::NativeImpl kConsoleNatives[] = {
     {"print", nPrint},     {"prin", nPrin},         {"probe", nProbe},

@@ -17,16 +17,19 @@ namespace host {
 using core::Type;
 using core::Value;
 
-Value loadScriptFile(const std::string& path, Value* header) {
+Value loadScriptFile(const std::string& path, Value* header, std::optional<text::SourceKind> lines) {
   std::string bytes;
   if (!readFileBytes(path, bytes)) core::raiseError("cannot-open", path.c_str());
   // A first line starting with #! names the interpreter for the system
   // (`#!/usr/bin/env plexa-view`); it is not part of the script.
   std::string_view text = bytes;
+  int32_t firstLine = 1;
   if (text.substr(0, 2) == "#!") {
     size_t eol = text.find('\n');
     text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
+    firstLine = 2;
   }
+  if (lines) return text::scanSource(text, path.c_str(), firstLine, *lines, header);
   return text::scanText(text, header);
 }
 

@@ -1,16 +1,20 @@
 // Scripts in files: reading a script file with its header, publishing the
 // header in system/script, and the `load` and `save` natives.
 #pragma once
+#include <optional>
 #include <string>
 #include "core/value.h"
+#include "text/line_table.h"
 
 namespace host {
 
 // Reads the file at path (used exactly as given) and scans it. When header is
 // given it receives the header block, or none when the text has no header;
-// either way the header is not part of the result. Raises cannot-open with
-// the path when the file cannot be read.
-core::Value loadScriptFile(const std::string& path, core::Value* header);
+// either way the header is not part of the result. With `lines` the text's
+// line table is kept as that kind of source (for code, not data). Raises
+// cannot-open with the path when the file cannot be read.
+core::Value loadScriptFile(const std::string& path, core::Value* header,
+                           std::optional<text::SourceKind> lines = std::nullopt);
 
 // For a header block: system/script/header becomes the block itself and
 // system/script/title the value after its first `title:` when that is a

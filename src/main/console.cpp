@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include "core/context.h"
 #include "core/error.h"
+#include "core/series.h"
 #include "eval/eval.h"
 #include "host/script_io.h"
+#include "main/error_report.h"
 #include "main/line_input.h"
 #include "main/startup.h"
+#include "text/line_table.h"
 #include "text/mold.h"
 #include "text/scan.h"
 
@@ -20,26 +24,53 @@ namespace {
 
 constexpr size_t kLineBuffer = 8192;  // a longer line is handled in pieces
 
+// system/options/args and system/script/args: the arguments after the
+// script file, as strings.
+void setScriptArguments(char** first, char** end) {
+  Value* system = eval::globalValue("system");
+  if (!system || system->type != Type::Object) return;
+  for (const char* holder : {"options", "script"}) {
+    Value* object = findValue(system->u.context, intern(holder));
+    if (!object || object->type != Type::Object) continue;
+    Value args = makeBlock((int32_t)(end - first) + 1);
+    for (char** a = first; a != end; a++) appendCell(args.u.series, makeString(*a));
+    putEntry(object->u.context, intern("args"), args);
+  }
+}
+
+// Exit status of a script file or --do line: 1 when an error stopped it.
 int runScript(const char* file) {
   Value header = makeNone();
   Value block;
   try {
-    block = host::loadScriptFile(file, &header);
+    block = host::loadScriptFile(file, &header, text::SourceKind::MainScript);
   } catch (const ScriptError&) {
     printScriptError();
     return 1;
   }
   if (header.type == Type::Block) host::setScriptHeader(header);
-  startup::evaluateTopLevel(block);
-  return 0;
+  Value result;
+  return startup::evaluateTopLevel(block, result, ErrorWhere::WithFile) ? 0 : 1;
 }
 
+int runDoLine(const char* code) {
+  Value result;
+  Value block = text::scanSource(code, nullptr, 1, text::SourceKind::Loaded);
+  return startup::evaluateTopLevel(block, result, ErrorWhere::WithFile) ? 0 : 1;
+}
+
+// Errors at the prompt do not end the session, which always ends with 0.
+// Only a terminal gets the lines that say where an error happened: piped
+// input prints what it always has.
 int runConsole() {
+  const bool terminal = isatty(STDIN_FILENO);
   std::string line;
   for (;;) {
     if (!lineinput::readLine(">> ", line, kLineBuffer - 1)) return 0;
     if (line.empty()) continue;
-    Value result = startup::evaluateTopLevel(text::scanText(line));
+    Value block = terminal ? text::scanSource(line, nullptr, 1, text::SourceKind::Loaded) : text::scanText(line);
+    Value result;
+    startup::evaluateTopLevel(block, result, terminal ? ErrorWhere::WithoutFile : ErrorWhere::Nothing);
     if ((int)result.type >= (int)Type::Logic) {
       std::string m = text::moldText(result);
       std::printf("== %s\n", m.c_str());
@@ -56,14 +87,17 @@ int runCommandLine(int argc, char** argv) {
   if (argc <= 1) return runConsole();
   for (int i = 1; i < argc; i++) {
     const char* a = argv[i];
-    if (a[0] != '-') return runScript(a);
+    if (a[0] != '-') {
+      setScriptArguments(argv + i + 1, argv + argc);
+      return runScript(a);
+    }
     if (std::strcmp(a, "-s") == 0) {
-      if (i + 1 < argc) return runScript(argv[i + 1]);
-    } else if (std::strcmp(a, "--do") == 0) {
       if (i + 1 < argc) {
-        startup::evaluateTopLevel(text::scanText(argv[i + 1]));
-        return 0;
+        setScriptArguments(argv + i + 2, argv + argc);
+        return runScript(argv[i + 1]);
       }
+    } else if (std::strcmp(a, "--do") == 0) {
+      if (i + 1 < argc) return runDoLine(argv[i + 1]);
     } else if (std::strcmp(a, "-v") == 0 || std::strcmp(a, "--version") == 0) {
       std::printf("PLEXA/View %s (%s)\n", kVersionText, kBuildText);
       return 0;

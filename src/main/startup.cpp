@@ -184,15 +184,17 @@ void setScreenSize() {
 
 }  // namespace
 
-Value evaluateTopLevel(const Value& block) {
-  Value result = makeNone();
-  if (!eval::guarded([&] { result = eval::doBlock(block, gEval.global); })) {
+bool evaluateTopLevel(const Value& block, Value& result, console::ErrorWhere where) {
+  result = makeNone();
+  bool ok = eval::guarded([&] { result = eval::doBlock(block, gEval.global); });
+  if (!ok) {
     printScriptError();
+    console::printErrorWhere(where);
     result = makeNone();
   }
   gEval.exitSignal = eval::kExitNone;
   gEval.current = gEval.global;
-  return result;
+  return ok;
 }
 
 bool runModule(const Value& block, std::string_view name) {
@@ -241,7 +243,7 @@ void buildWorld() {
       eval::reregisterNative(name);
     const char* extra = std::getenv("P2_EXTRA_MODULE");
     if (extra && *extra) {
-      Value module = host::loadScriptFile(extra, nullptr);
+      Value module = host::loadScriptFile(extra, nullptr, text::SourceKind::Loaded);
       if (module.type == Type::Block) runModule(module, extra);
     }
   }

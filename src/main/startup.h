@@ -3,15 +3,18 @@
 #pragma once
 #include <string_view>
 #include "core/value.h"
+#include "main/error_report.h"
 
 namespace startup {
 
 // Runs the whole start-up sequence. An error in the boot script or the
 // first modules propagates (core::ScriptError) to the caller.
 void buildWorld();
-// Evaluates a block at top level: errors are printed as script errors, the
-// exit signal is cleared and the global context made current again.
-core::Value evaluateTopLevel(const core::Value& block);
+// Evaluates a block at top level: errors are printed as script errors
+// (followed by the lines `where` asks for), the exit signal is cleared and
+// the global context made current again. False when an error stopped it
+// (the result is then none).
+bool evaluateTopLevel(const core::Value& block, core::Value& result, console::ErrorWhere where);
 // Runs a block as a named module; false when an error stopped it.
 bool runModule(const core::Value& block, std::string_view name);
 

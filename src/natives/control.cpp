@@ -157,7 +157,7 @@ void nDo(Value& out, Value* args, int) {
       out = doBlock(text::scanText(textOf(v)));
       return;
     case Type::File:
-      out = doBlock(host::loadScriptFile(host::resolveLocalPath(v), nullptr));
+      out = doBlock(host::loadScriptFile(host::resolveLocalPath(v), nullptr, text::SourceKind::Loaded));
       return;
     case Type::Function:
     case Type::Native:

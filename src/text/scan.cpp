@@ -11,6 +11,8 @@
 // is only a pop. Values are built straight into their series, and words are
 // interned straight from the source bytes.
 #include "text/scan.h"
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -41,6 +43,8 @@ struct Scanner {
   // No `>` lies between this point and the end of the text (null: unknown);
   // keeps repeated `<word` tokens from searching the rest of the text again.
   const char* noTagCloseFrom = nullptr;
+  const char* begin = nullptr;   // start of the text, for the offsets in `starts`
+  ValueStarts* starts = nullptr; // where values began, when the caller asks
   uint8_t at(ptrdiff_t k = 0) const { return charAt(p + k, end); }
 };
 
@@ -483,6 +487,8 @@ void fillBlock(Scanner& s, const Value& root, size_t rootLevel) {
       if (open.empty()) return;
       continue;
     }
+    if (s.starts) [[unlikely]]
+      s.starts->push_back(ValueStart{open.back().u.series, (int32_t)std::min<ptrdiff_t>(s.p - s.begin, INT32_MAX)});
     if (c == '[' || c == '(') {
       if (rootLevel + open.size() > kMaxNesting) core::raiseError("stack-overflow");
       ++s.p;
@@ -493,6 +499,7 @@ void fillBlock(Scanner& s, const Value& root, size_t rootLevel) {
     }
     Value v = scanAtom(s);
     if (v.type == Type::Unset) {  // #[unset] ends the innermost block
+      if (s.starts) s.starts->pop_back();
       if (s.at() == closerOf(open.back().type)) ++s.p;
       open.pop_back();
       if (open.empty()) return;
@@ -530,6 +537,15 @@ bool startsWithHeader(const Value& block) {
   return v[0].type == Type::Word && v[0].u.word.sym->canon == kPlexa && v[1].type == Type::Block;
 }
 
+// Forgets where the first n values of series s began (they were removed).
+void dropFirstStarts(ValueStarts& starts, const Series* s, int n) {
+  auto kept = starts.begin();
+  for (const ValueStart& v : starts)
+    if (v.series == s && n > 0) n--;
+    else *kept++ = v;
+  starts.erase(kept, starts.end());
+}
+
 }  // namespace
 
 Value scanValue(const char*& cursor, const char* end) {
@@ -539,12 +555,14 @@ Value scanValue(const char*& cursor, const char* end) {
   return v;
 }
 
-Value scanText(std::string_view source, Value* header) {
+Value scanText(std::string_view source, Value* header, ValueStarts* starts) {
   const char* begin = source.data();
   const char* end = begin + source.size();
   if (!source.empty())
     if (const void* nul = std::memchr(begin, 0, source.size())) end = static_cast<const char*>(nul);
   Scanner s{begin, end};
+  s.begin = begin;
+  s.starts = starts;
   Value block = core::makeBlock(8);
   fillBlock(s, block, 0);
   block.u.series->loadedText = 1;
@@ -552,6 +570,7 @@ Value scanText(std::string_view source, Value* header) {
   if (startsWithHeader(block)) {
     if (header) *header = block.u.series->cells()[1];
     core::removeElements(block.u.series, 0, 2);
+    if (starts) dropFirstStarts(*starts, block.u.series, 2);
   }
   return block;
 }

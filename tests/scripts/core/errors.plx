@@ -17,8 +17,9 @@ print error? try [catch [1 / 0]]     ; expect: true
 ; user errors raised with throw of an error value
 e: catch [throw make error! "boom"]
 print error? e                       ; expect: true
-; an uncaught error ends the script with a message and status 0
+; an uncaught error ends the script with a message and status 1
 f: func [x] [x / 0]
 f 1
 ; expect-stderr: ** Script error: divide-by-zero
 print "not reached"
+; expect-exit: 1
