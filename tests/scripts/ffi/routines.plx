@@ -33,6 +33,11 @@ greeting: r [which [integer] return: [string]] "greeting"
 print mold reduce [greeting 1 greeting 0]          ; expect: ["hello from C" none]
 swap-pair: r [p [pair] return: [pair]] "swap_pair"
 print swap-pair 3x-4                               ; expect: -4x3
+; Routines called from function bodies run repeatedly, and through paths.
+twice: func [a /local n] [n: 0 loop 2 [n: n + add-ints a 1] n]
+print [twice 1 twice 2 twice 3]                    ; expect: 4 6 8
+holder: make object! [f: :add-ints]
+print holder/f 20 22                               ; expect: 42
 ; A routine without return: gives unset; an unknown return type counts as none.
 no-result: r [target [pointer]] "no_result"
 print unset? no-result none                        ; expect: true
