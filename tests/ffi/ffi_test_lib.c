@@ -31,7 +31,8 @@ typedef struct {
 } outer_t;
 #pragma pack(pop)
 
-int add_ints(int a, int b) { return a + b; }
+/* Wraps around like the machine does, so saturated arguments can be seen. */
+int add_ints(int a, int b) { return (int)((unsigned)a + (unsigned)b); }
 char next_char(char c) { return (char)(c + 1); }
 int logic_not(int b) { return !b; }
 bool bool_not(bool b) { return !b; }
