@@ -16,3 +16,4 @@ err [load/library "libm.so.6^@junk"]               ; expect: cannot-open libm.so
 print mold load "libm.so.6"                        ; expect: libm.so.6
 load/library "no-such-library-xyz"
 ; expect-stderr: ** Script error: cannot-open no-such-library-xyz no-such-library-xyz: cannot open shared object file: No such file or directory
+; expect-exit: 1
