@@ -13,10 +13,6 @@ using core::Type;
 
 namespace {
 
-// Declarations one make may visit, nested ones included: nested specs
-// shared at every level would otherwise multiply without bound.
-constexpr int64_t kMaxDeclarations = 1 << 20;
-
 struct DeclaredType {
   NativeKind kind;
   std::string typeName;
@@ -51,7 +47,7 @@ void eachDeclaration(const Value& spec, F&& f) {
 }
 
 struct LayoutBudget {
-  int64_t declarationsLeft = kMaxDeclarations;
+  int64_t declarationsLeft = kMaxStructDeclarations;
   void spend() {
     if (--declarationsLeft < 0) core::raiseError("invalid-arg", "struct!");
   }
@@ -66,7 +62,6 @@ int64_t nestedSize(const Value& spec, int depth, LayoutBudget& budget) {
   eachDeclaration(spec, [&](const Value&, const Value& typeBlock) {
     budget.spend();
     total += declaredSize(declaredType(typeBlock), depth, budget);
-    if (total > kMaxStructBytes) core::raiseError("invalid-arg", "struct!");
   });
   return total;
 }
@@ -117,7 +112,6 @@ const StructLayout* layoutFromSpec(const Value& spec) {
     budget.spend();
     DeclaredType t = declaredType(typeBlock);
     int64_t size = declaredSize(t, 0, budget);
-    if (offset + size > kMaxStructBytes) core::raiseError("invalid-arg", "struct!");
     fields.push_back({name.u.word.sym, core::gcStrdup(t.typeName.c_str()), t.kind, t.inPlace != nullptr,
                       (int32_t)offset, (int32_t)size});
     offset += size;

@@ -48,8 +48,11 @@ struct StructRecord {
 // Nested declarations deeper than this raise invalid-arg "struct!" (a spec
 // block that contains itself would otherwise recurse without end).
 constexpr int kMaxStructNesting = 32;
-// Structs larger than this raise invalid-arg "struct!".
-constexpr int64_t kMaxStructBytes = 1 << 28;
+// Declarations one make may lay out, nested ones counted each time they are
+// laid out; more raise invalid-arg "struct!". Nested specs shared at every
+// level would otherwise multiply the work without bound. As no field takes
+// more than 8 bytes, this also keeps a struct within 8 MiB.
+constexpr int64_t kMaxStructDeclarations = 1 << 20;
 
 inline StructRecord* structOf(const Value& v) { return static_cast<StructRecord*>(v.u.record); }
 inline Value makeStructValue(StructRecord* r) {

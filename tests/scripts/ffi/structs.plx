@@ -90,10 +90,19 @@ err [make struct! "a"]          ; expect: invalid-arg struct! none
 loop-spec: copy [a [struct! none]]
 poke second loop-spec 2 loop-spec
 err [make struct! loop-spec]    ; expect: invalid-arg struct! none
-; Nested specs shared at every level multiply the work.
-spec: [a [char]]
-loop 30 [spec: reduce ['l reduce ['struct! spec] 'r reduce ['struct! spec]]]
-err [make struct! spec]         ; expect: invalid-arg struct! none
+; Nesting stops at 32 levels.
+chain: func [levels /local spec] [spec: [a [char]] loop levels [spec: reduce ['n reduce ['struct! spec]]] spec]
+print size make struct! chain 32 none             ; expect: 1
+err [make struct! chain 33]     ; expect: invalid-arg struct! none
+; Nested specs shared at every level multiply the work: at most 2^20
+; declarations are laid out (n doublings lay out 3 * 2^n - 2).
+doubled: func [levels /local spec] [
+    spec: [a [char]]
+    loop levels [spec: reduce ['l reduce ['struct! spec] 'r reduce ['struct! spec]]]
+    spec
+]
+print size make struct! doubled 18 none           ; expect: 262144
+err [make struct! doubled 19]   ; expect: invalid-arg struct! none
 
 ; Owned texts and referenced structs outlive a collection.
 keep: make struct! [s [string] r [struct!]] none
