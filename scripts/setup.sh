@@ -15,6 +15,8 @@ PACKAGES=(
   # test framework and test peers
   libgtest-dev
   xvfb xauth xdotool                     # GUI tests under a virtual display
+  tmux                                   # console tests on a terminal
+  man-db                                 # checking the man page
   imagemagick pngcheck python3-cairo python3-tk fonts-liberation2
   vsftpd python3-pyftpdlib dovecot-pop3d dovecot-imapd python3-aiosmtpd openssl
   # benchmarks and fuzzing

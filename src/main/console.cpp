@@ -1,10 +1,12 @@
 // Command-line options, running a script file or a --do line, and the
 // console loop with its ">> " prompt and "== " result lines.
 #include "main/console.h"
-#include <unistd.h>
+#include <strings.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 #include "core/context.h"
 #include "core/error.h"
 #include "core/series.h"
@@ -15,6 +17,7 @@
 #include "main/startup.h"
 #include "text/line_table.h"
 #include "text/mold.h"
+#include "text/open_text.h"
 #include "text/scan.h"
 
 namespace console {
@@ -23,6 +26,7 @@ using namespace core;
 namespace {
 
 constexpr size_t kLineBuffer = 8192;  // a longer line is handled in pieces
+constexpr char kContinuationPrompt[] = ".. ";
 
 // system/options/args and system/script/args: the arguments after the
 // script file, as strings.
@@ -59,14 +63,41 @@ int runDoLine(const char* code) {
   return startup::evaluateTopLevel(block, result, ErrorWhere::WithFile) ? 0 : 1;
 }
 
+// Tab completion: the words of the global context that start with the
+// prefix (ignoring letter case, as lookup does), sorted, each once.
+std::vector<std::string> globalWordsStartingWith(std::string_view prefix) {
+  std::vector<std::string> words;
+  const Context* g = eval::gEval.global;
+  for (int32_t i = 0; i < g->count; i++) {
+    std::string_view name = g->names[i]->view();
+    if (name.size() >= prefix.size() && strncasecmp(name.data(), prefix.data(), prefix.size()) == 0)
+      words.emplace_back(name);
+  }
+  std::sort(words.begin(), words.end());
+  words.erase(std::unique(words.begin(), words.end()), words.end());
+  return words;
+}
+
+// On a terminal an entry that leaves a block, paren or string open goes on
+// over further lines, read with the continuation prompt.
+void readContinuation(std::string& entry) {
+  std::string more;
+  while (text::leavesOpen(entry) && lineinput::readLine(kContinuationPrompt, more, kLineBuffer - 1)) {
+    entry += '\n';
+    entry += more;
+  }
+}
+
 // Errors at the prompt do not end the session, which always ends with 0.
-// Only a terminal gets the lines that say where an error happened: piped
-// input prints what it always has.
+// Only a terminal gets multi-line entries and the lines that say where an
+// error happened: piped input is read and reported as it always has been.
 int runConsole() {
-  const bool terminal = isatty(STDIN_FILENO);
+  const bool terminal = lineinput::onTerminal();
+  lineinput::startEditing(globalWordsStartingWith);
   std::string line;
   for (;;) {
     if (!lineinput::readLine(">> ", line, kLineBuffer - 1)) return 0;
+    if (terminal) readContinuation(line);
     if (line.empty()) continue;
     Value block = terminal ? text::scanSource(line, nullptr, 1, text::SourceKind::Loaded) : text::scanText(line);
     Value result;
