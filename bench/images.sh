@@ -3,7 +3,8 @@
 # JPEG and saving a 2000x2000 PNG against ImageMagick's convert, and drawing
 # 10,000 anti-aliased circles on a 1000x1000 image against Python with cairo.
 # Each pair first checks that both sides made what they should, then prints
-# the median wall time of RUNS runs (hyperfine) and the ratio.
+# the median wall time and the mean CPU time of RUNS runs (hyperfine), and
+# the ratios.
 #   bash bench/images.sh [-n RUNS]
 # PLEXA=path/to/plexa-view times that binary instead of building build/.
 set -euo pipefail
@@ -68,16 +69,21 @@ PY
 "$plexa" --do 'save %mid-plexa.png load %mid.png' >/dev/null && pngcheck -q mid-plexa.png
 "$plexa" circles.plx >/dev/null && "$python" circles.py && pngcheck -q circles-plexa.png circles-cairo.png
 
-median() {  # median NAME COMMAND: median seconds of RUNS runs
+# measure NAME COMMAND: "wall cpu" seconds of RUNS runs: the median wall time
+# and the mean user + system time (on a busy machine the second is the
+# steadier figure).
+measure() {
   hyperfine -N --runs "$runs" --export-json "$1.json" "$2" >/dev/null 2>&1
-  "$python" -c 'import json,sys; print("%.3f" % json.load(open(sys.argv[1]))["results"][0]["median"])' "$1.json"
+  "$python" -c 'import json,sys; r = json.load(open(sys.argv[1]))["results"][0]; print("%.3f %.3f" % (r["median"], r["user"] + r["system"]))' "$1.json"
 }
-printf '%-32s %10s %10s %7s  %s\n' benchmark "plexa s" "peer s" ratio peer
+printf '%-30s %9s %9s %9s %9s %6s %6s  %s\n' benchmark "wall s" "peer" "cpu s" "peer" wall cpu peer
 row() {  # row LABEL PEER-NAME PLEXA-COMMAND PEER-COMMAND
   local ours theirs
-  ours=$(median ours "$3")
-  theirs=$(median theirs "$4")
-  printf '%-32s %10s %10s %7s  %s\n' "$1" "$ours" "$theirs" "$(awk -v a="$ours" -v b="$theirs" 'BEGIN{printf "%.2f", a/b}')" "$2"
+  read -r oursWall oursCpu <<<"$(measure ours "$3")"
+  read -r theirWall theirCpu <<<"$(measure theirs "$4")"
+  printf '%-30s %9s %9s %9s %9s %6s %6s  %s\n' "$1" "$oursWall" "$theirWall" "$oursCpu" "$theirCpu" \
+    "$(awk -v a="$oursWall" -v b="$theirWall" 'BEGIN{printf "%.2f", a/b}')" \
+    "$(awk -v a="$oursCpu" -v b="$theirCpu" 'BEGIN{printf "%.2f", a/b}')" "$2"
 }
 row "decode PNG 4000x3000" "convert" "$plexa --do \"load %big.png\"" "$convert big.png -depth 8 RGBA:/dev/null"
 row "decode JPEG 4000x3000" "convert" "$plexa --do \"load %big.jpg\"" "$convert big.jpg -depth 8 RGBA:/dev/null"

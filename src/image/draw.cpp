@@ -109,8 +109,9 @@ class Painter {
 
   // ---- Transforms ----
   Point transformed(double x, double y, double shift) const {
+    // cos 0 and sin 0 are exactly 1 and 0: the common unrotated case skips them.
     double radians = t_.degrees * M_PI / 180;
-    double c = std::cos(radians), s = std::sin(radians);
+    double c = t_.degrees == 0 ? 1 : std::cos(radians), s = t_.degrees == 0 ? 0 : std::sin(radians);
     double px = x * t_.sx, py = y * t_.sy;
     return {c * px - s * py + t_.tx + shift, s * px + c * py + t_.ty + shift};
   }

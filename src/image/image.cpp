@@ -7,15 +7,25 @@
 
 namespace image {
 
-ImageRecord* tryMakeImage(int64_t width, int64_t height) {
-  if (width < 1) width = 1;
-  if (height < 1) height = 1;
-  if (!withinCap(width, height)) return nullptr;
+namespace {
+
+// A record of a size within the cap whose pixels the caller fills.
+ImageRecord* allocateImage(int64_t width, int64_t height) {
   size_t bytes = (size_t)(width * height) * 4;
   auto* image = static_cast<ImageRecord*>(core::gcAllocAtomic(sizeof(ImageRecord) + bytes));
   image->width = (int32_t)width;
   image->height = (int32_t)height;
-  std::memset(image->pixels(), 0, bytes);
+  return image;
+}
+
+}  // namespace
+
+ImageRecord* tryMakeImage(int64_t width, int64_t height) {
+  if (width < 1) width = 1;
+  if (height < 1) height = 1;
+  if (!withinCap(width, height)) return nullptr;
+  ImageRecord* image = allocateImage(width, height);
+  std::memset(image->pixels(), 0, image->byteCount());
   return image;
 }
 
@@ -26,7 +36,7 @@ ImageRecord* makeImage(int64_t width, int64_t height) {
 }
 
 ImageRecord* copyImage(const ImageRecord* source) {
-  ImageRecord* image = makeImage(source->width, source->height);
+  ImageRecord* image = allocateImage(source->width, source->height);
   std::memcpy(image->pixels(), source->pixels(), source->byteCount());
   return image;
 }
@@ -47,9 +57,8 @@ void fillImage(ImageRecord* image, uint8_t r, uint8_t g, uint8_t b, uint8_t t) {
 }
 
 ImageRecord* imageFromRgba(int64_t width, int64_t height, const uint8_t* rgba) {
-  if (width < 1 || height < 1) return nullptr;
-  ImageRecord* image = tryMakeImage(width, height);
-  if (!image) return nullptr;
+  if (!withinCap(width, height)) return nullptr;
+  ImageRecord* image = allocateImage(width, height);
   uint8_t* p = image->pixels();
   for (int64_t i = 0, n = image->pixelCount(); i < n; i++, p += 4, rgba += 4) {
     uint8_t alpha = rgba[3];

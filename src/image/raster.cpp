@@ -6,6 +6,16 @@
 
 namespace image {
 
+namespace {
+
+// round(v) for 0 <= v < 2^31, half away from zero, without a library call.
+uint8_t roundToByte(double v) {
+  int64_t whole = (int64_t)v;
+  return (uint8_t)(whole + (v - (double)whole >= 0.5 ? 1 : 0));
+}
+
+}  // namespace
+
 Target wholeImage(ImageRecord* image) { return {image, 0, 0, (int64_t)image->width - 1, (int64_t)image->height - 1}; }
 
 Target clippedTarget(ImageRecord* image, int64_t x1, int64_t y1, int64_t x2, int64_t y2) {
@@ -175,27 +185,12 @@ Coverage::Coverage(const Target& t, const std::vector<Point>& points, double pad
   cells_.assign((size_t)(width_ * height_), 0.0f);
 }
 
-namespace {
-
-struct Edge {
-  double x0, y0, x1, y1;  // y0 < y1
-  int direction;
-  double top() const { return y0; }
-};
-
-struct Crossing {
-  double x;
-  int direction;
-};
-
-}  // namespace
-
 // Nonzero winding over 32 sub-scanlines per row. Edges are kept sorted by
 // their top so each sub-scanline only looks at the edges that span it.
 void Coverage::addPolygon(const Point* points, size_t count) {
   if (empty() || count < 3) return;
-  std::vector<Edge> edges;
-  edges.reserve(count);
+  std::vector<Edge>& edges = edges_;
+  edges.clear();
   double minY = points[0].y, maxY = minY;
   for (size_t i = 0; i < count; i++) {
     Point a = points[i], b = points[(i + 1) % count];
@@ -210,12 +205,18 @@ void Coverage::addPolygon(const Point* points, size_t count) {
   double clampedMin = std::max(minY, (double)top_), clampedMax = std::min(maxY, (double)(top_ + height_));
   if (!(clampedMin < clampedMax)) return;
   int64_t rowFirst = (int64_t)std::floor(clampedMin), rowEnd = (int64_t)std::ceil(clampedMax);
-  std::vector<size_t> active;
-  std::vector<Crossing> crossings;
+  std::vector<size_t>& active = active_;
+  std::vector<Crossing>& crossings = crossings_;
+  active.clear();
   size_t nextEdge = 0;
   const double spanLeft = (double)left_, spanRight = (double)(left_ + width_);
+  // Pixels a sub-scanline's span covers whole are counted in fullRuns_ (+1
+  // where a run starts, -1 after it ends) and added as count / 32 once per
+  // row; only the span's end pixels are added one by one.
+  fullRuns_.assign((size_t)width_ + 1, 0);
   for (int64_t row = rowFirst; row < rowEnd; row++) {
     float* cells = cells_.data() + (size_t)((row - top_) * width_);
+    int64_t runsFrom = width_, runsTo = -1;
     for (int k = 0; k < kSubScanlines; k++) {
       double y = (double)row + ((double)k + 0.5) / kSubScanlines;
       while (nextEdge < edges.size() && edges[nextEdge].y0 <= y) active.push_back(nextEdge++);
@@ -226,7 +227,7 @@ void Coverage::addPolygon(const Point* points, size_t count) {
         if (edge.y1 <= y) continue;  // finished: dropped from the active list
         active[kept++] = e;
         double x = edge.x0 + (y - edge.y0) * (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
-        crossings.push_back({x, edge.direction});
+        if (x == x) crossings.push_back({x, edge.direction});
       }
       active.resize(kept);
       if (crossings.size() < 2) continue;
@@ -242,13 +243,28 @@ void Coverage::addPolygon(const Point* points, size_t count) {
         } else if (before != 0 && winding == 0) {
           double a = std::clamp(spanStart, spanLeft, spanRight), b = std::clamp(c.x, spanLeft, spanRight);
           if (!(a < b)) continue;
-          int64_t mFirst = (int64_t)std::floor(a), mEnd = (int64_t)std::ceil(b);
-          for (int64_t m = mFirst; m < mEnd; m++) {
-            double overlap = std::min(b, (double)(m + 1)) - std::max(a, (double)m);
-            cells[m - left_] += (float)(overlap / kSubScanlines);
+          // a and b are at least left_, which is not negative: truncation floors.
+          int64_t first = (int64_t)a, last = (int64_t)b - ((double)(int64_t)b == b ? 1 : 0);
+          if (first == last) {
+            cells[first - left_] += (float)((b - a) / kSubScanlines);
+            continue;
+          }
+          cells[first - left_] += (float)(((double)(first + 1) - a) / kSubScanlines);
+          cells[last - left_] += (float)((b - (double)last) / kSubScanlines);
+          if (first + 1 < last) {
+            fullRuns_[(size_t)(first + 1 - left_)]++;
+            fullRuns_[(size_t)(last - left_)]--;
+            runsFrom = std::min(runsFrom, first + 1 - left_);
+            runsTo = std::max(runsTo, last - left_);
           }
         }
       }
+    }
+    int32_t count = 0;
+    for (int64_t col = runsFrom; col <= runsTo; col++) {
+      count += fullRuns_[(size_t)col];
+      fullRuns_[(size_t)col] = 0;
+      if (count) cells[col] += (float)count / kSubScanlines;
     }
   }
 }
@@ -306,14 +322,14 @@ void Coverage::composite(const Target& t, Colour c) const {
       if (g > 1) g = 1;
       uint8_t* p = pixelAt(t.image, left_ + col, top_ + row);
       if (p[3] == 0) {
-        for (int k = 0; k < 3; k++) p[k] = (uint8_t)std::round((1 - g) * p[k] + g * colour[k]);
+        for (int k = 0; k < 3; k++) p[k] = roundToByte((1 - g) * p[k] + g * colour[k]);
         continue;
       }
       double alphaBelow = 1 - p[3] / 255.0;
       double alphaOut = g + alphaBelow * (1 - g);
       for (int k = 0; k < 3; k++)
-        p[k] = (uint8_t)std::round((colour[k] * g + p[k] * alphaBelow * (1 - g)) / alphaOut);
-      p[3] = (uint8_t)std::round((1 - g) * p[3]);
+        p[k] = roundToByte((colour[k] * g + p[k] * alphaBelow * (1 - g)) / alphaOut);
+      p[3] = roundToByte((1 - g) * p[3]);
     }
   }
 }
@@ -353,7 +369,7 @@ void blitImage(ImageRecord* destination, const ImageRecord* source, int64_t x, i
       double a = 1 - s[3] / 255.0;
       if (a <= 0) continue;
       uint8_t* d = pixelAt(destination, x + j, y + i);
-      for (int k = 0; k < 4; k++) d[k] = (uint8_t)std::round(a * s[k] + (1 - a) * d[k]);
+      for (int k = 0; k < 4; k++) d[k] = roundToByte(a * s[k] + (1 - a) * d[k]);
     }
   }
 }

@@ -67,9 +67,23 @@ class Coverage {
   void composite(const Target& t, Colour c) const;
 
  private:
+  struct Edge {
+    double x0, y0, x1, y1;  // y0 < y1
+    int direction;
+  };
+  struct Crossing {
+    double x;
+    int direction;
+  };
   void addDisc(Point centre, double radius);
   int64_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::vector<float> cells_;
+  // Scratch lists kept between polygons so a stroke's many small
+  // quadrilaterals do not allocate each time.
+  std::vector<Edge> edges_;
+  std::vector<size_t> active_;
+  std::vector<Crossing> crossings_;
+  std::vector<int32_t> fullRuns_;
 };
 
 // Anti-aliased fill of a polygon (3 points or more) and stroke of a polyline.
