@@ -183,6 +183,7 @@ Coverage::Coverage(const Target& t, const std::vector<Point>& points, double pad
   height_ = std::min(bottom, t.bottom + 1) - top_;
   if (empty()) return;
   cells_.assign((size_t)(width_ * height_), 0.0f);
+  fullRuns_.assign((size_t)width_ + 1, 0);
 }
 
 // Nonzero winding over 32 sub-scanlines per row. Edges are kept sorted by
@@ -197,8 +198,8 @@ void Coverage::addPolygon(const Point* points, size_t count) {
     minY = std::min(minY, a.y);
     maxY = std::max(maxY, a.y);
     if (a.y == b.y || a.y != a.y || b.y != b.y) continue;
-    if (a.y < b.y) edges.push_back({a.x, a.y, b.x, b.y, +1});
-    else edges.push_back({b.x, b.y, a.x, a.y, -1});
+    if (a.y < b.y) edges.push_back({a.x, a.y, b.y, (b.x - a.x) / (b.y - a.y), +1});
+    else edges.push_back({b.x, b.y, a.y, (a.x - b.x) / (a.y - b.y), -1});
   }
   if (edges.empty()) return;
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
@@ -213,12 +214,14 @@ void Coverage::addPolygon(const Point* points, size_t count) {
   // Pixels a sub-scanline's span covers whole are counted in fullRuns_ (+1
   // where a run starts, -1 after it ends) and added as count / 32 once per
   // row; only the span's end pixels are added one by one.
-  fullRuns_.assign((size_t)width_ + 1, 0);
   for (int64_t row = rowFirst; row < rowEnd; row++) {
     float* cells = cells_.data() + (size_t)((row - top_) * width_);
     int64_t runsFrom = width_, runsTo = -1;
-    for (int k = 0; k < kSubScanlines; k++) {
+    // Sub-scanlines above the polygon's top meet no edge.
+    int kFirst = row == rowFirst ? std::max(0, (int)((clampedMin - (double)row) * kSubScanlines) - 1) : 0;
+    for (int k = kFirst; k < kSubScanlines; k++) {
       double y = (double)row + ((double)k + 0.5) / kSubScanlines;
+      if (y >= maxY) break;
       while (nextEdge < edges.size() && edges[nextEdge].y0 <= y) active.push_back(nextEdge++);
       crossings.clear();
       size_t kept = 0;
@@ -226,13 +229,16 @@ void Coverage::addPolygon(const Point* points, size_t count) {
         const Edge& edge = edges[e];
         if (edge.y1 <= y) continue;  // finished: dropped from the active list
         active[kept++] = e;
-        double x = edge.x0 + (y - edge.y0) * (edge.x1 - edge.x0) / (edge.y1 - edge.y0);
+        double x = edge.x0 + (y - edge.y0) * edge.slope;
         if (x == x) crossings.push_back({x, edge.direction});
       }
       active.resize(kept);
       if (crossings.size() < 2) continue;
-      std::sort(crossings.begin(), crossings.end(),
-                [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      if (crossings.size() == 2) {
+        if (crossings[1].x < crossings[0].x) std::swap(crossings[0], crossings[1]);
+      } else {
+        std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
+      }
       int winding = 0;
       double spanStart = 0;
       for (const Crossing& c : crossings) {

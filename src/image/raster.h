@@ -68,7 +68,8 @@ class Coverage {
 
  private:
   struct Edge {
-    double x0, y0, x1, y1;  // y0 < y1
+    double x0, y0, y1;  // the top end and the bottom's y (y0 < y1)
+    double slope;       // x change per unit of y
     int direction;
   };
   struct Crossing {
@@ -83,7 +84,7 @@ class Coverage {
   std::vector<Edge> edges_;
   std::vector<size_t> active_;
   std::vector<Crossing> crossings_;
-  std::vector<int32_t> fullRuns_;
+  std::vector<int32_t> fullRuns_;  // all zero between rows
 };
 
 // Anti-aliased fill of a polygon (3 points or more) and stroke of a polyline.
