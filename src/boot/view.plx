@@ -16,6 +16,7 @@ system/view: make object! [
     highlight-start: none
     highlight-end: none
     pop-face: none
+    last-viewed: none
     line-info: make object! [
         start: none
         num-chars: none
@@ -112,9 +113,9 @@ stylize: native [
 ]
 
 view: func [
-    "Displays a window face (the first window is replaced unless /new) and waits for its events."
+    "Shows a window face; waits for its events when it is the only window."
     view-face [object! block!] "The window face (a block is made into one with LAYOUT)"
-    /new "Opens another window and returns at once"
+    /no-wait "Returns at once instead of waiting for the window's events"
     /offset "Places the window on the screen"
     xy [pair!] "The offset"
     /options "Sets window options"
@@ -124,39 +125,36 @@ view: func [
     /local screen
 ][
     if block? view-face [view-face: layout view-face]
+    if not object? view-face [do make error! "view needs a window face (LAYOUT made none)"]
     if offset [view-face/offset: xy]
     if options [view-face/options: opts]
     if title [view-face/text: text]
     screen: system/view/screen-face
-    either any [new tail? screen/pane] [
-        if not find screen/pane view-face [append screen/pane view-face]
-    ][
-        change screen/pane view-face
-    ]
+    if not find screen/pane view-face [append screen/pane view-face]
+    system/view/last-viewed: view-face
     show screen
-    if not new [do-events]
+    if all [not no-wait 1 = length? screen/pane] [do-events]
     view-face
 ]
 
 unview: func [
-    "Closes the last window opened (or the given one, or all)."
+    "Closes the window most recently given to VIEW (or the given one, or all)."
     /all "Closes every window"
-    /only "Closes the given window"
+    /window "Closes the given window"
     face [object!] "The window face"
     /local pane pos
 ][
     pane: system/view/screen-face/pane
-    case [
-        all [clear pane]
-        only [if pos: find pane face [remove pos]]
-        not tail? pane [remove back tail pane]
+    if not window [face: system/view/last-viewed]
+    either all [clear pane] [
+        if system/words/all [object? face pos: find pane face] [remove pos]
     ]
     show system/view/screen-face
-    exit
+    none
 ]
 
 do-events: func [
-    "Processes window events until every window is closed."
+    "Handles window events until every window is closed."
 ][
     wait []
 ]

@@ -5,21 +5,21 @@ PLEXA [
 ]
 
 layout: func [
-    "Makes a window face from a layout description (not available yet)."
+    "Makes a window face from a layout description (not available yet: returns NONE)."
     specs [block!] "The layout"
     /size "Sets the size of the window"
     pane-size [pair!] "The size"
     /offset "Sets the offset of the window"
     where [pair!] "The offset"
 ][
-    throw make error! "layout is not available yet"
+    none
 ]
 
 stylize: func [
-    "Makes a block of styles from style descriptions (not available yet)."
+    "Makes a block of styles from style descriptions (not available yet: returns them as they are)."
     specs [block!] "The style descriptions"
 ][
-    throw make error! "stylize is not available yet"
+    specs
 ]
 
 alert: func [

@@ -17,6 +17,8 @@ namespace host {
 using core::Type;
 using core::Value;
 
+SoundLoader gSoundLoader = nullptr;
+
 Value loadScriptFile(const std::string& path, Value* header, std::optional<text::SourceKind> lines) {
   std::string bytes;
   if (!readFileBytes(path, bytes)) core::raiseError("cannot-open", path.c_str());
@@ -54,6 +56,24 @@ void setScriptHeader(const Value& header) {
 
 namespace {
 
+constexpr size_t kMaxSoundFileBytes = size_t(64) << 20;
+
+// Bytes read by the sound loader: true with the sound object in out.
+bool loadAsSound(std::string_view bytes, Value& out) {
+  if (!gSoundLoader) return false;
+  Value sound = gSoundLoader(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (sound.type != Type::Object) return false;
+  out = sound;
+  return true;
+}
+
+// A file's bytes go to the sound loader when they start like a WAV file
+// (RIFF, four bytes, WAVE) and are at most 64 MiB.
+bool loadAsSoundFile(std::string_view bytes, Value& out) {
+  return bytes.size() >= 12 && bytes.size() <= kMaxSoundFileBytes && bytes.substr(0, 4) == "RIFF" &&
+         bytes.substr(8, 4) == "WAVE" && loadAsSound(bytes, out);
+}
+
 // A scanned text that holds exactly one value loads as that value.
 Value unwrapSingle(const Value& block) {
   return block.u.series->length == 1 ? block.u.series->cells()[0] : block;
@@ -85,7 +105,7 @@ void nLoad(Value& out, Value* args, int count) {
       out = unwrapSingle(text::scanText(core::textOf(source)));
       break;
     case Type::Binary:
-      if (loadAsImage(source.u.series->view(), out)) break;
+      if (loadAsImage(source.u.series->view(), out) || loadAsSound(source.u.series->view(), out)) break;
       out = unwrapSingle(text::scanText(source.u.series->view()));
       break;
     case Type::Url:
@@ -97,7 +117,8 @@ void nLoad(Value& out, Value* args, int count) {
         out = readDirectory(path);
         break;
       }
-      if (std::string bytes; readFileBytes(path, bytes) && loadAsImage(bytes, out)) break;
+      if (std::string bytes; readFileBytes(path, bytes) && (loadAsImage(bytes, out) || loadAsSoundFile(bytes, out)))
+        break;
       out = unwrapSingle(loadScriptFile(path, nullptr));
       break;
     }

@@ -1,6 +1,8 @@
 // Scripts in files: reading a script file with its header, publishing the
 // header in system/script, and the `load` and `save` natives.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include "core/value.h"
@@ -21,5 +23,11 @@ core::Value loadScriptFile(const std::string& path, core::Value* header,
 // string!, file! or url!, else "Untitled". Anything but a block changes
 // nothing.
 void setScriptHeader(const core::Value& header);
+
+// The sound loader that `load` offers binaries and WAV files to: a sound
+// object, or none for data it cannot read. Filled at start-up by the
+// subsystem that plays sound; null when none is built in.
+using SoundLoader = core::Value (*)(const uint8_t* bytes, size_t length);
+extern SoundLoader gSoundLoader;
 
 }  // namespace host
