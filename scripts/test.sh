@@ -14,7 +14,7 @@ ctest --test-dir "$root/build" -j "$jobs" --output-on-failure || release=$?
 
 echo "== Sanitizer build (build-asan/): script tests under ASan and UBSan"
 bash "$root/scripts/build.sh" --dir "$root/build-asan" --no-pgo -DCMAKE_BUILD_TYPE=Debug -DPLEXA_SANITIZE=ON \
-  --target plexa-view --target script-runner --target plexa_ffi_test
+  --target plexa-view --target script-runner --target plexa_ffi_test --target x-close-window
 # The collector owns the heap, so leak reports are noise; it also scans the
 # stack, which ASan's fake stacks would hide from it.
 export ASAN_OPTIONS=detect_stack_use_after_return=0:detect_leaks=0
