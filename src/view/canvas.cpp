@@ -6,7 +6,7 @@
 #include <string>
 #include "core/context.h"
 #include "core/series.h"
-#include "eval/eval.h"
+#include "image/face_render.h"
 #include "view/canvas_text.h"
 #include "view/face.h"
 #include "view/face_image.h"
@@ -41,15 +41,6 @@ Rgb rgbOf(const Value& tuple) { return {tuple.u.bytes[0], tuple.u.bytes[1], tupl
 bool isNumber(const Value& v) { return v.type == Type::Integer || v.type == Type::Decimal; }
 double numberOf(const Value& v) { return v.type == Type::Integer ? (double)v.u.i : v.u.d; }
 
-// The block a draw word refers to: in the word's context, then the global one.
-Value drawBlockOf(const Value& v) {
-  if (v.type == Type::Block) return v;
-  if (v.type != Type::Word && v.type != Type::GetWord && v.type != Type::LitWord) return core::makeNone();
-  Value* found = v.u.word.binding ? core::findValue(v.u.word.binding, v.u.word.sym) : nullptr;
-  if (!found || found->type != Type::Block) found = core::findValue(eval::gEval.global, v.u.word.sym);
-  return found && found->type == Type::Block ? *found : core::makeNone();
-}
-
 // gradient [pair] tuple tuple: true with the two colours.
 bool readGradient(const Value* cell, int32_t n, int32_t at, Rgb& from, Rgb& to, int32_t& next) {
   int32_t j = at + 1;
@@ -66,16 +57,12 @@ Effect parseEffect(const Value& face) {
   Effect e;
   Value* field = faceField(face, "effect");
   if (!field) return e;
-  if (field->type == Type::Object) {
-    Value draw;
-    if (fieldOfType(*field, "draw", Type::Block, draw)) e.draw = draw;
-    return e;
-  }
+  Value draw;
+  if (image::faceDrawBlock(face, draw)) e.draw = draw;
   if (field->type != Type::Block) return e;
   const Value effect = *field;
   const Value* cell = core::blockAt(effect);
   const int32_t n = core::seriesRemaining(effect);
-  bool drawSeen = false;
   for (int32_t i = 0; i < n;) {
     const Value& v = cell[i];
     if (wordIs(v, "fit")) {
@@ -100,9 +87,7 @@ Effect parseEffect(const Value& face) {
         e.arrowDegrees = std::trunc(numberOf(cell[i + 1]));
         i += 2;
       }
-    } else if (wordIs(v, "draw") && !drawSeen) {
-      drawSeen = true;
-      if (i + 1 < n) e.draw = drawBlockOf(cell[i + 1]);
+    } else if (wordIs(v, "draw")) {
       i += 2;
     } else {
       i++;
