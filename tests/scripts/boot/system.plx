@@ -43,6 +43,7 @@ set-face/no-show fld "bye"
 print fld/text                                        ; expect: bye
 chk: make face [style: 'check data: true]
 print get-face chk                                    ; expect: true
-; LYT is not there yet: LAYOUT fails.
-print error? try [layout [text "x"]]                  ; expect: true
+; LYT is not there yet: LAYOUT gives none, STYLIZE its argument.
+print none? layout [text "x"]                         ; expect: true
+print stylize [a b]                                   ; expect: a b
 print function? :view                                 ; expect: true
