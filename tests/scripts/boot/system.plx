@@ -45,5 +45,5 @@ chk: make face [style: 'check data: true]
 print get-face chk                                    ; expect: true
 ; LYT is not there yet: LAYOUT gives none, STYLIZE its argument.
 print none? layout [text "x"]                         ; expect: true
-print stylize [a b]                                   ; expect: a b
+print mold stylize [a b]                              ; expect: [a b]
 print function? :view                                 ; expect: true
