@@ -20,7 +20,8 @@
 //   date         day number int64, nanoseconds of the day int64; zone
 //                minutes in `index`; `flags` bit 0 = carries a time of day
 //   image        ImageRecord* + position in `index`
-//   library, routine, struct: an opaque record pointer
+//   library, struct: the foreign-function layer's record (src/ffi/)
+//   routine      FunctionRecord* whose `routine` is the call record
 #pragma once
 #include <cstddef>
 #include <cstdint>
