@@ -11,19 +11,13 @@
 #include "eval/eval.h"
 #include "eval/registry.h"
 #include "host/path_resolve.h"
+#include "net/url_access.h"
 #include "text/mold.h"
 
 namespace host {
 using core::Type;
 using core::Value;
 
-namespace {
-
-bool isFileOrString(const Value& v) { return v.type == Type::File || v.type == Type::String; }
-
-// The lines of a text: split at each line feed, a carriage return before the
-// line feed dropped; text after the last line feed is a last line when not
-// empty.
 Value splitLines(std::string_view bytes) {
   Value block = core::makeBlock(16);
   size_t start = 0;
@@ -40,8 +34,12 @@ Value splitLines(std::string_view bytes) {
   return block;
 }
 
-// read source /binary /lines /part size. A URL reads as a failed fetch until
-// the network schemes serve it; a file that cannot be opened gives none.
+namespace {
+
+bool isFileOrString(const Value& v) { return v.type == Type::File || v.type == Type::String; }
+
+// read source /binary /lines /part size. A URL is read by its scheme's
+// client; a file that cannot be opened gives none.
 void nRead(Value& out, Value* args, int count) {
   bool binary = eval::hasRefinement(args, count, "binary");
   bool lines = eval::hasRefinement(args, count, "lines");
@@ -51,7 +49,10 @@ void nRead(Value& out, Value* args, int count) {
   if (eval::hasRefinement(args, count, "part", &partSlot) && args[partSlot].type == Type::Integer)
     limit = (size_t)(uint64_t)args[partSlot].u.i;
   out = core::makeNone();
-  if (args[0].type == Type::Url) return;
+  if (args[0].type == Type::Url) {
+    out = net::readUrl(args[0], binary, lines);
+    return;
+  }
   std::string path = resolveLocalPath(args[0]);
   if (isDirectory(path)) {
     out = readDirectory(path);
@@ -91,15 +92,17 @@ std::string writtenBytes(const Value& v, bool lines, bool part, const Value& par
 }
 
 // write destination value /append /lines /part size: the destination, or none
-// when the file cannot be opened. A URL gives none until the network schemes
-// serve it.
+// when the file cannot be opened. A URL is written by its scheme's client.
 void nWrite(Value& out, Value* args, int count) {
   bool append = eval::hasRefinement(args, count, "append");
   bool lines = eval::hasRefinement(args, count, "lines");
   int partSlot = 0;
   bool part = eval::hasRefinement(args, count, "part", &partSlot);
   out = core::makeNone();
-  if (args[0].type == Type::Url) return;
+  if (args[0].type == Type::Url) {
+    out = net::writeUrl(args[0], args[1], append);
+    return;
+  }
   std::string data = writtenBytes(args[1], lines, part, part ? args[partSlot] : core::makeNone());
   FILE* f = std::fopen(resolveLocalPath(args[0]).c_str(), append ? "ab" : "wb");
   if (!f) return;
@@ -119,9 +122,12 @@ void nSize(Value& out, Value* args, int) {
   out = known ? core::makeInteger((int64_t)st.st_size) : core::makeNone();
 }
 
-// A URL is no directory until the FTP scheme answers for ftp:// names.
+// A URL is a directory when its scheme's server says so (FTP only).
 void nDirQ(Value& out, Value* args, int) {
-  out = core::makeLogic(args[0].type != Type::Url && isDirectory(resolveLocalPath(args[0])));
+  if (args[0].type == Type::Url)
+    out = core::makeLogic(net::urlIsDirectory(args[0]));
+  else
+    out = core::makeLogic(isDirectory(resolveLocalPath(args[0])));
 }
 
 // make-dir path /deep: with /deep every ancestor named in the path is made

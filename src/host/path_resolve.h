@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include "core/value.h"
 
 namespace host {
@@ -32,5 +33,10 @@ core::Value readDirectory(const std::string& path);
 // Reads at most maxBytes of a file in binary; false when it cannot be opened
 // or read.
 bool readFileBytes(const std::string& path, std::string& out, size_t maxBytes = SIZE_MAX);
+
+// The lines `read/lines` gives for bytes (of a file or a URL): split at each
+// line feed, a carriage return before it dropped; text after the last line
+// feed is a last line when not empty.
+core::Value splitLines(std::string_view bytes);
 
 }  // namespace host

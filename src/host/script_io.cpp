@@ -10,6 +10,7 @@
 #include "ffi/hooks.h"
 #include "host/path_resolve.h"
 #include "image/image_hooks.h"
+#include "net/url_access.h"
 #include "text/mold.h"
 #include "text/scan.h"
 
@@ -88,11 +89,21 @@ bool loadAsImage(std::string_view bytes, Value& out) {
   return true;
 }
 
-// load source: a string! or binary! is scanned (header dropped), a file! is
-// loaded as a script or, named as a directory, listed; other values come
-// back unchanged. Images, sounds, libraries and URLs are served by their own
-// layers when present; without them a binary is scanned as text and a URL
-// gives none. With /library a string! or file! names a shared library.
+// What load makes of a binary's bytes (or a URL's): an image when the image
+// loader takes them, else a sound when the sound loader does, else script
+// text.
+Value loadBytes(const Value& binary) {
+  Value out;
+  std::string_view bytes = binary.u.series->view();
+  if (loadAsImage(bytes, out) || loadAsSound(bytes, out)) return out;
+  return unwrapSingle(text::scanText(bytes));
+}
+
+// load source: a string! is scanned (header dropped); a binary! and the body
+// of an http(s) URL (none when the fetch fails) become an image, a sound or
+// scanned text; a file! is loaded likewise or, named as a directory, listed;
+// other values come back unchanged. Nothing loaded is evaluated. With
+// /library a string! or file! names a shared library.
 void nLoad(Value& out, Value* args, int count) {
   const Value& source = args[0];
   if ((source.type == Type::String || source.type == Type::File) && eval::hasRefinement(args, count, "library")) {
@@ -105,12 +116,13 @@ void nLoad(Value& out, Value* args, int count) {
       out = unwrapSingle(text::scanText(core::textOf(source)));
       break;
     case Type::Binary:
-      if (loadAsImage(source.u.series->view(), out) || loadAsSound(source.u.series->view(), out)) break;
-      out = unwrapSingle(text::scanText(source.u.series->view()));
+      out = loadBytes(source);
       break;
-    case Type::Url:
-      out = core::makeNone();
+    case Type::Url: {
+      Value fetched = net::fetchForLoad(source);
+      out = fetched.type == Type::Binary ? loadBytes(fetched) : fetched;
       break;
+    }
     case Type::File: {
       std::string path = resolveLocalPath(source);
       if (isDirectory(path)) {

@@ -1,0 +1,28 @@
+// The ftp:// scheme: reading a file or a directory listing, storing a file
+// and testing for a directory. One control connection per call.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "net/ftp_listing.h"
+#include "net/url_parts.h"
+
+namespace net {
+
+struct FtpContent {
+  bool isListing = false;
+  std::string data;                   // the file's bytes
+  std::vector<ListingEntry> entries;  // the listing
+};
+
+// A path that is empty or ends in "/" is listed; any other path is fetched
+// as a file and, when that is refused, listed after a successful CWD. None on
+// any failure, and on any transport failure after login.
+std::optional<FtpContent> ftpRead(const UrlParts& url);
+// Stores (or with append, appends) bytes at the URL's path.
+bool ftpWrite(const UrlParts& url, std::string_view bytes, bool append);
+// An empty path or "/" is a directory without connecting; else CWD decides.
+bool ftpIsDirectory(const UrlParts& url);
+
+}  // namespace net
