@@ -1,0 +1,171 @@
+"""Misbehaving servers for the failure paths of the network tests, each on
+its own port on 127.0.0.1:
+  silent     accepts and never says a word
+  hugeline   greets with one 2 MiB line that has no end
+  rogue-pop  a POP3 server whose user name picks the fault: "drop" closes in
+             the middle of a message, "stall" stops answering after login,
+             "ok" serves two messages (one with a leading-dot line)
+  rogue-imap an IMAP server: user "deny" gets "a1 NO ... OK"; any other user
+             gets a mailbox whose literals hold protocol-looking lines, an
+             empty literal and a message announced as a literal that the
+             connection then loses when the user is "drop"
+  rogue-ftp  an FTP server that resets the data connection of a STOR after a
+             few bytes and still answers 226
+Usage: rogue_peer.py PORTFILE.
+"""
+import os
+import socket
+import socketserver
+import struct
+import sys
+import threading
+import time
+
+
+class Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def lines(rfile):
+    for raw in rfile:
+        yield raw.rstrip(b"\r\n").decode("latin-1")
+
+
+def reset(sock):
+    sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+    sock.close()
+
+
+class Silent(socketserver.StreamRequestHandler):
+    def handle(self):
+        time.sleep(30)
+
+
+class HugeLine(socketserver.StreamRequestHandler):
+    def handle(self):
+        self.wfile.write(b"+OK " + b"x" * (2 << 20))
+        time.sleep(30)
+
+
+POP_MESSAGES = [b"Subject: one\r\n\r\nfirst\r\n", b"Subject: two\r\n\r\n..dotted\r\nlast\r\n"]
+
+
+class Pop(socketserver.StreamRequestHandler):
+    def send(self, text):
+        self.wfile.write(text.encode() + b"\r\n")
+
+    def handle(self):
+        self.send("+OK rogue pop")
+        user = ""
+        for line in lines(self.rfile):
+            verb, _, arg = line.partition(" ")
+            verb = verb.upper()
+            if verb == "USER":
+                user = arg
+                self.send("+OK")
+            elif verb == "PASS":
+                self.send("+OK")
+                if user == "stall":
+                    time.sleep(30)
+                    return
+            elif verb == "STAT":
+                self.send("+OK %d 100" % len(POP_MESSAGES))
+            elif verb == "RETR":
+                self.send("+OK")
+                if user == "drop":
+                    self.wfile.write(b"Subject: cut\r\n\r\nhalf of it")
+                    return
+                self.wfile.write(POP_MESSAGES[int(arg) - 1] + b".\r\n")
+            elif verb == "QUIT":
+                self.send("+OK bye")
+                return
+            else:
+                self.send("-ERR")
+
+
+IMAP_BODY = b"Subject: tricky\r\n\r\na3 OK this line is message text\r\n* 9 FETCH (BODY[] {5}\r\n"
+
+
+class Imap(socketserver.StreamRequestHandler):
+    def send(self, data):
+        self.wfile.write(data if isinstance(data, bytes) else data.encode() + b"\r\n")
+
+    def handle(self):
+        self.send("* OK rogue imap")
+        user = ""
+        for line in lines(self.rfile):
+            tag, _, rest = line.partition(" ")
+            verb = rest.split(" ")[0].upper()
+            if verb == "LOGIN":
+                user = rest.split(" ")[1].strip('"')
+                if user == "deny":
+                    self.send(tag + " NO [AUTHENTICATIONFAILED] not OK")
+                else:
+                    self.send(tag + " OK logged in")
+            elif verb == "SELECT":
+                self.send("* 2 EXISTS")
+                self.send(tag + " OK [READ-WRITE] selected")
+            elif verb == "FETCH":
+                self.send(b"* 1 FETCH (BODY[] {%d}\r\n" % len(IMAP_BODY) + IMAP_BODY + b")\r\n")
+                if user == "drop":
+                    self.send(b"* 2 FETCH (BODY[] {100}\r\nonly some")
+                    return
+                self.send(b"* 2 FETCH (BODY[] {0}\r\n)\r\n")
+                self.send(tag + " OK fetched")
+            elif verb == "LOGOUT":
+                self.send("* BYE")
+                self.send(tag + " OK")
+                return
+            else:
+                self.send(tag + " BAD")
+
+
+class FtpUpload(socketserver.StreamRequestHandler):
+    def send(self, text):
+        self.wfile.write(text.encode() + b"\r\n")
+
+    def handle(self):
+        self.send("220 rogue ftp")
+        data = None
+        for line in lines(self.rfile):
+            verb = line.split(" ")[0].upper()
+            if verb == "USER":
+                self.send("331 password")
+            elif verb == "PASS":
+                self.send("230 in")
+            elif verb == "TYPE":
+                self.send("200 ok")
+            elif verb == "PASV":
+                data = socket.socket()
+                data.bind(("127.0.0.1", 0))
+                data.listen(1)
+                port = data.getsockname()[1]
+                self.send("227 Entering Passive Mode (127,0,0,1,%d,%d)" % (port // 256, port % 256))
+            elif verb in ("STOR", "APPE"):
+                self.send("150 go")
+                conn, _ = data.accept()
+                conn.recv(1000)
+                reset(conn)
+                time.sleep(0.5)
+                self.send("226 transfer complete")
+            elif verb == "QUIT":
+                self.send("221 bye")
+                return
+            else:
+                self.send("502 no")
+
+
+def main():
+    portfile = sys.argv[1]
+    handlers = {"silent": Silent, "hugeline": HugeLine, "rogue-pop": Pop, "rogue-imap": Imap, "rogue-ftp": FtpUpload}
+    servers = {name: Server(("127.0.0.1", 0), h) for name, h in handlers.items()}
+    for s in servers.values():
+        threading.Thread(target=s.serve_forever, daemon=True).start()
+    with open(portfile + ".tmp", "w") as f:
+        f.write(" ".join(f"{name} {s.server_address[1]}" for name, s in servers.items()) + "\n")
+    os.rename(portfile + ".tmp", portfile)
+    threading.Event().wait()
+
+
+main()
