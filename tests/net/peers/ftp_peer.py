@@ -7,11 +7,10 @@ Usage: ftp_peer.py ROOT PORTFILE; PORTFILE gets "ftp4 N ftp6 N ftpmasq N".
 """
 import os
 import sys
-import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import ThreadedFTPServer
+from pyftpdlib.servers import FTPServer
 
 
 def make_handler(root, masquerade=None):
@@ -31,16 +30,15 @@ def main():
     import logging
     logging.basicConfig(level=logging.CRITICAL)
     servers = {
-        "ftp4": ThreadedFTPServer(("127.0.0.1", 0), make_handler(root)),
-        "ftp6": ThreadedFTPServer(("::1", 0), make_handler(root)),
-        "ftpmasq": ThreadedFTPServer(("127.0.0.1", 0), make_handler(root, "127.0.0.2")),
+        "ftp4": FTPServer(("127.0.0.1", 0), make_handler(root)),
+        "ftp6": FTPServer(("::1", 0), make_handler(root)),
+        "ftpmasq": FTPServer(("127.0.0.1", 0), make_handler(root, "127.0.0.2")),
     }
-    for s in servers.values():
-        threading.Thread(target=s.serve_forever, daemon=True).start()
     with open(portfile + ".tmp", "w") as f:
         f.write(" ".join(f"{name} {s.address[1]}" for name, s in servers.items()) + "\n")
     os.rename(portfile + ".tmp", portfile)
-    threading.Event().wait()
+    # The servers share one event loop; serving one serves them all.
+    servers["ftp4"].serve_forever()
 
 
 main()

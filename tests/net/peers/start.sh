@@ -64,7 +64,7 @@ fi
 sed -e "s|@LOGIN_USER@|$login_user|g" -e "s|@INTERNAL_USER@|$internal_user|g" -e "s|@MAIL_USER@|$mail_user|g" \
   -e "s|@MAIL_GROUP@|$mail_group|g" -e "s|@RUN@|$run|g" -e "s|@POP@|$pop|g" -e "s|@POPS@|$pops|g" -e "s|@IMAP@|$imap|g" \
   -e "s|@IMAPS@|$imaps|g" -e "s|@PORTS@|$pop|g" "$here/dovecot.conf.in" >"$run/dovecot.conf"
-/usr/sbin/dovecot -c "$run/dovecot.conf"
+/usr/sbin/dovecot -c "$run/dovecot.conf" </dev/null >"$run/dovecot.out" 2>&1
 
 start() {  # name, command...
   local name=$1; shift
