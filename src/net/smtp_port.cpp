@@ -160,6 +160,25 @@ std::string messageBytes(const Value& v) {
   return text::formText(v);
 }
 
+// Header lines from a block of name/value pairs (names as words, set-words
+// or texts; values formed; none values left out), one "Name: value" a line
+// and an empty line after them. A name or value that could start a header
+// line of its own, or a name that is not one word, raises invalid-arg.
+std::string headerLines(const Value& fields) {
+  std::string out;
+  const Value* cell = core::blockAt(fields);
+  for (int32_t i = 0, n = core::seriesRemaining(fields); i + 1 < n; i += 2) {
+    if (cell[i + 1].type == Type::None) continue;
+    std::string name = cell[i].type == Type::SetWord ? std::string(cell[i].u.word.sym->view()) : settingText(&cell[i]);
+    std::string value = messageBytes(cell[i + 1]);
+    if (name.empty() || name.find_first_of(std::string_view(": \t\r\n\0", 6)) != std::string::npos)
+      core::raiseError("invalid-arg", "smtp header name");
+    if (breaksCommandLine(value)) core::raiseError("invalid-arg", core::gcStrdup(("smtp header " + name).c_str()));
+    out.append(name).append(": ").append(value).append("\n");
+  }
+  return out + "\n";
+}
+
 }  // namespace
 
 bool isSmtpSpec(const Value& spec) {
@@ -215,6 +234,9 @@ void insertIntoSmtpPort(Value& out, const Value& port, const Value& value) {
   std::string sender = checkedAddress(settingText(&cell[0]), "smtp sender");
   std::vector<std::string> recipients = recipientsOf(cell[1]);
   std::string message = messageBytes(cell[2]);
+  // A fourth value, a block of header fields, goes before the message.
+  if (core::seriesRemaining(value) > kMessageValues && cell[3].type == Type::Block)
+    message = headerLines(cell[3]) + message;
 
   SmtpSession* session = sessionOf(port);
   bool reused = session != nullptr;

@@ -11,7 +11,8 @@ bool isSmtpSpec(const core::Value& spec);
 core::Value openSmtpPort(const core::Value& spec);
 // True for a port object made by openSmtpPort (its __smtp field is set).
 bool isSmtpPort(const core::Value& port);
-// Sends one message: value is a block [sender recipients message]. Raises
+// Sends one message: value is a block [sender recipients message], with an
+// optional fourth value, a block of header names and values. Raises
 // invalid-arg for a bad value or address, cannot-open when the server fails.
 void insertIntoSmtpPort(core::Value& out, const core::Value& port, const core::Value& value);
 // Ends the port's session with QUIT, when it has one.
