@@ -22,9 +22,11 @@ namespace {
 constexpr long kConnectTimeoutMs = 15000;
 constexpr auto kIdleLimit = std::chrono::seconds(15);
 constexpr long kMaxRedirects = 10;
+constexpr long kReceiveBuffer = 512 * 1024;
 constexpr const char* kUserAgent = "PLEXA2-clone/1.0";
 
 struct Transfer {
+  CURL* curl;
   std::string body;
   std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
   bool tooLarge = false;
@@ -37,6 +39,13 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
   if (n > kMaxResourceBytes - t->body.size()) {
     t->tooLarge = true;
     return 0;  // ends the transfer with an error
+  }
+  if (t->body.empty()) {
+    // Room for the announced length at once, so a large body is not
+    // copied again and again while it grows.
+    curl_off_t announced = -1;
+    curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    if (announced > 0 && (uint64_t)announced <= kMaxResourceBytes) t->body.reserve((size_t)announced);
   }
   t->body.append(data, n);
   return n;
@@ -86,7 +95,7 @@ std::optional<std::string> httpFetch(std::string_view url) {
   if (!ready) return std::nullopt;
   CURL* curl = curl_easy_init();
   if (!curl) return std::nullopt;
-  Transfer transfer;
+  Transfer transfer{curl};
   std::string target = requestUrl(url);
   std::string caFile = extraCaFile();
   curl_slist* headers = curl_slist_append(nullptr, "Accept:");
@@ -100,6 +109,7 @@ std::optional<std::string> httpFetch(std::string_view url) {
   curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBuffer);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile.empty()) {
