@@ -2,6 +2,7 @@
 // and the conversion of decoded RGBA rows into transparency form.
 #include "image/image.h"
 #include <cstring>
+#include <new>
 #include "core/error.h"
 #include "core/gc.h"
 
@@ -9,10 +10,16 @@ namespace image {
 
 namespace {
 
-// A record of a size within the cap whose pixels the caller fills.
+// A record of a size within the cap whose pixels the caller fills; null
+// when memory runs out.
 ImageRecord* allocateImage(int64_t width, int64_t height) {
   size_t bytes = (size_t)(width * height) * 4;
-  auto* image = static_cast<ImageRecord*>(core::gcAllocAtomic(sizeof(ImageRecord) + bytes));
+  ImageRecord* image;
+  try {
+    image = static_cast<ImageRecord*>(core::gcAllocAtomic(sizeof(ImageRecord) + bytes));
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
   image->width = (int32_t)width;
   image->height = (int32_t)height;
   return image;
@@ -25,7 +32,8 @@ ImageRecord* tryMakeImage(int64_t width, int64_t height) {
   if (height < 1) height = 1;
   if (!withinCap(width, height)) return nullptr;
   ImageRecord* image = allocateImage(width, height);
-  std::memset(image->pixels(), 0, image->byteCount());
+  if (!image) return nullptr;
+  if (image) std::memset(image->pixels(), 0, image->byteCount());
   return image;
 }
 
@@ -37,6 +45,7 @@ ImageRecord* makeImage(int64_t width, int64_t height) {
 
 ImageRecord* copyImage(const ImageRecord* source) {
   ImageRecord* image = allocateImage(source->width, source->height);
+  if (!image) core::raiseError("invalid-arg", "image!");
   std::memcpy(image->pixels(), source->pixels(), source->byteCount());
   return image;
 }
@@ -59,6 +68,7 @@ void fillImage(ImageRecord* image, uint8_t r, uint8_t g, uint8_t b, uint8_t t) {
 ImageRecord* imageFromRgba(int64_t width, int64_t height, const uint8_t* rgba) {
   if (!withinCap(width, height)) return nullptr;
   ImageRecord* image = allocateImage(width, height);
+  if (!image) return nullptr;
   uint8_t* p = image->pixels();
   for (int64_t i = 0, n = image->pixelCount(); i < n; i++, p += 4, rgba += 4) {
     uint8_t alpha = rgba[3];

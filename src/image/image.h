@@ -51,10 +51,10 @@ inline bool withinCap(int64_t width, int64_t height) {
   return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
 }
 
-// A blank (black, opaque) image; sides of 0 or less become 1. Beyond the cap:
-// raises invalid-arg "image!".
+// A blank (black, opaque) image; sides of 0 or less become 1. Beyond the cap,
+// or when memory runs out: raises invalid-arg "image!".
 ImageRecord* makeImage(int64_t width, int64_t height);
-// As makeImage, but null beyond the cap (for loaders).
+// As makeImage, but null beyond the cap or without memory (for loaders).
 ImageRecord* tryMakeImage(int64_t width, int64_t height);
 // A new record with the same size and pixels.
 ImageRecord* copyImage(const ImageRecord* source);

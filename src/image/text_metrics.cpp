@@ -1,7 +1,7 @@
 // Synthetic text metrics and the text layout natives' computations. Every
 // count starts at the text's own position (a face whose text is not at its
-// head is measured from there), and every size is 64-bit with font sizes and
-// tab widths kept within 32 bits, so no sum can overflow.
+// head is measured from there), and every size is 64-bit with font sizes
+// and tab widths bounded, so no sum can overflow.
 #include "image/text_metrics.h"
 #include <strings.h>
 #include <algorithm>
@@ -28,6 +28,10 @@ const uint8_t kLargeUnits[95] = {9,  10, 13, 15, 15, 23, 19, 8,  10, 10, 11, 16,
                                  9,  10, 16, 15, 10, 15, 17, 15, 17, 15, 10, 17, 17, 9,  9,  15, 9,  23, 17, 17,
                                  17, 17, 11, 15, 10, 17, 15, 21, 15, 15, 14, 11, 9,  11, 16};
 constexpr int kDefaultTabs = 40;
+// Font sizes above a million pixels are taken as a million: a character is
+// then at most 2^21 pixels wide, so even a 2^31-character text sums to well
+// within 64 bits.
+constexpr int64_t kMaxFontSize = int64_t(1) << 20;
 
 bool containsNoCase(std::string_view text, const char* word) {
   size_t n = std::strlen(word);
@@ -55,7 +59,7 @@ FaceFont faceFont(const Value& face) {
   const Value* object = typedField(face, "font", Type::Object);
   if (!object) return font;
   int64_t size = limitedInteger(fieldOf(*object, "size"), 0);
-  if (size > 0) font.size = size;
+  if (size > 0) font.size = std::min(size, kMaxFontSize);
   if (const Value* name = typedField(*object, "name", Type::String)) {
     std::string_view text = core::textOf(*name);
     font.fixedPitch = containsNoCase(text, "courier") || containsNoCase(text, "fixed") || containsNoCase(text, "mono");
@@ -164,7 +168,7 @@ Value caretToOffset(const Value& face, const Value& offset) {
   textOrigin(face, ox, oy);
   int64_t n;
   if (offset.type == Type::String && offset.u.series == text.u.series) n = (int64_t)offset.index - text.index;
-  else if (offset.type == Type::Integer) n = offset.u.i - 1;
+  else if (offset.type == Type::Integer) n = offset.u.i < 1 ? 0 : offset.u.i - 1;
   else return core::makePair(ox, oy);
   std::string_view chars = core::textOf(text);
   n = std::clamp<int64_t>(n, 0, (int64_t)chars.size());

@@ -46,3 +46,9 @@ print [index? info/start info/num-chars]
 ; expect: 4 2
 print [textinfo face [text: 5] info 0 textinfo f 5 0]
 ; expect: none none
+; Extreme numbers: font sizes beyond a million pixels count as a million,
+; and caret numbers below 1 count as the start.
+print caret-to-offset face [text: "ab" font: make object! [size: 9223372036854775807]] 3
+; expect: 1398101x0
+print caret-to-offset f -9223372036854775807
+; expect: 3x4
