@@ -145,9 +145,14 @@ unview: func [
     /local pane pos
 ][
     pane: system/view/screen-face/pane
-    if not window [face: system/view/last-viewed]
-    either all [clear pane] [
-        if system/words/all [object? face pos: find pane face] [remove pos]
+    case [
+        all [clear pane]
+        window [if pos: find pane face [remove pos]]
+        true [
+            ; the last window given to VIEW, or the last one open when that is gone
+            pos: any [if object? system/view/last-viewed [find pane system/view/last-viewed] back tail pane]
+            if not tail? pos [remove pos]
+        ]
     ]
     show system/view/screen-face
     none
