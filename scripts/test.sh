@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds PLEXA and runs every test: all tests of the Release build in build/,
-# then the script tests again in a sanitizer build (build-asan/).
+# then all of them again in a sanitizer build (build-asan/), then each fuzz
+# target for a few seconds (build-fuzz/, scripts/fuzz.sh).
 # Exits non-zero when any test fails.
 set -euo pipefail
 
@@ -12,9 +13,8 @@ bash "$root/scripts/build.sh"
 release=0
 ctest --test-dir "$root/build" -j "$jobs" --output-on-failure || release=$?
 
-echo "== Sanitizer build (build-asan/): script tests under ASan and UBSan"
-bash "$root/scripts/build.sh" --dir "$root/build-asan" --no-pgo -DCMAKE_BUILD_TYPE=Debug -DPLEXA_SANITIZE=ON \
-  --target plexa-view --target script-runner --target plexa_ffi_test --target x-close-window
+echo "== Sanitizer build (build-asan/): all tests under ASan and UBSan"
+bash "$root/scripts/build.sh" --dir "$root/build-asan" --no-pgo -DCMAKE_BUILD_TYPE=Debug -DPLEXA_SANITIZE=ON
 # The collector owns the heap, so leak reports are noise; it also scans the
 # stack, which ASan's fake stacks would hide from it.
 export ASAN_OPTIONS=detect_stack_use_after_return=0:detect_leaks=0
@@ -22,12 +22,17 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 sanitizer=0
 # deep_recursion needs more stack than the sanitizer build's bound allows
 # (its unwinder cleans up only a few tens of megabytes of stack).
-ctest --test-dir "$root/build-asan" -L script -E 'script/core/deep_recursion$' -j "$jobs" --output-on-failure ||
+ctest --test-dir "$root/build-asan" -E 'script/core/deep_recursion$' -j "$jobs" --output-on-failure ||
   sanitizer=$?
 
-if ((release != 0 || sanitizer != 0)); then
+echo "== Fuzz targets (build-fuzz/): a short run of each on its seed corpus"
+fuzz=0
+bash "$root/scripts/fuzz.sh" || fuzz=$?
+
+if ((release != 0 || sanitizer != 0 || fuzz != 0)); then
   echo "test.sh: FAILED (Release tests: $( ((release)) && echo failed || echo passed)," \
-       "sanitizer script tests: $( ((sanitizer)) && echo failed || echo passed))"
+       "sanitizer tests: $( ((sanitizer)) && echo failed || echo passed)," \
+       "fuzz runs: $( ((fuzz)) && echo failed || echo passed))"
   exit 1
 fi
 echo "test.sh: all tests passed"

@@ -1,0 +1,2 @@
+plexa [title: "seed"]
+f: func [x /y z] [either x > 1 [x * 2] [y]] print f 3
