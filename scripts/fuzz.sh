@@ -11,7 +11,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dir=$root/build-fuzz
-seconds=5
+seconds=10
 targets=()
 while (($#)); do
   case $1 in
