@@ -1,27 +1,651 @@
 PLEXA [
     title: "View Desktop"
     name: viewtop
-    purpose: "The LYT layout dialect, requesters and the desktop (not available yet)."
+    purpose: "The LYT layout dialect, face values, popups built on View and the desktop."
+]
+
+;-- The layout dialect
+;
+; A layout description is read left to right. A face is an optional set-word,
+; a style word and its facets; anything else is a placement keyword. Faces
+; are placed at the current position, which then moves past the face and the
+; gap along the flow (down in column flow, right in row flow). Styles are
+; prototype faces kept in a style sheet: a block of style words each followed
+; by its face. A style made with DEFINE or STYLIZE keeps the STYLE word of
+; the built-in style it derives from, so it becomes the same kind of control.
+
+facet-words: [
+    font font-size font-name bold italic underline left center right top middle bottom
+    wrap no-wrap para edge effect feel with data rate hidden disabled in-group options
+]
+
+lyt-words: [
+    row column next-row next-column anchor place advance margin gap size title
+    background define init
+]
+
+; Styles whose faces become native controls: inside a group they are moved
+; into the window's pane, where native controls live.
+lyt-native-styles: [
+    button btn btn-enter btn-cancel btn-help toggle tog field area
+    check check-mark check-line radio radio-line rotary
+]
+lyt-logic-styles: [check check-mark check-line radio radio-line rotary toggle tog]
+lyt-number-styles: [slider scroller progress]
+lyt-list-styles: [list-box drop-down]
+lyt-line-height: 16
+
+track: func [
+    "Prints the style, offset and size of a laid-out face and its pane (debug helper)."
+    face [object!] "The face"
+    /local item
+][
+    print ["[lyt]" face/style face/offset face/size]
+    if block? face/pane [foreach item face/pane [if object? item [track item]]]
+    exit
+]
+
+lyt-error: func [item] [cause-error 'script 'invalid-arg :item]
+
+; Sliders and scrollers follow the pointer while the button is down and run
+; their action when it is released.
+lyt-drag-feel: make object! [
+    redraw: none detect: none over: none
+    engage: func [face action event /local along] [
+        if action = 'down [face/lyt-drag: true]
+        if all [face/lyt-drag find [down over up] action] [
+            along: either face/size/x >= face/size/y [
+                event/offset/x / max 1 face/size/x
+            ][
+                event/offset/y / max 1 face/size/y
+            ]
+            face/data: min 1 max 0 along
+            lyt-refresh face
+            show face
+        ]
+        if action = 'up [
+            face/lyt-drag: false
+            lyt-run-action face
+        ]
+    ]
+]
+
+; The prototype of every laid-out face: the base face with the fields that
+; layouts and the face-value functions use.
+lyt-face: make face [
+    color: none
+    style: none
+    keycode: none
+    group: none
+    visible?: true
+    picked: none
+    lyt-top: 0
+    lyt-drag: false
+    lyt-auto: none
+    lyt-initial: none
+    lyt-window: none
+]
+
+lyt-font: func [size [integer!] align [word!] /bold] [
+    make system/standard/font [
+        size: size align: align valign: 'top style: either bold ['bold] [none]
+    ]
+]
+
+lyt-edge: make object! [color: 128.128.128 image: none effect: none size: 2x2]
+
+lyt-para: does [make system/standard/para [origin: 2x2 margin: 2x2]]
+
+lyt-style: func [
+    "Makes a style: a copy of PARENT with FIELDS set and, when NAME is given, that STYLE word."
+    parent [object!] fields [block!] /named name [word!]
+    /local s
+][
+    s: make parent fields
+    if named [s/style: name]
+    s
+]
+
+lyt-text-style: func [name size /bold] [
+    lyt-style/named lyt-face compose [
+        font: (either bold [lyt-font/bold size 'left] [lyt-font size 'left])
+        para: lyt-para lyt-auto: 'text size: 0x0
+    ] name
+]
+
+lyt-control: func [name size fields] [
+    lyt-style/named lyt-face append compose [size: (size) font: lyt-font 12 'center para: lyt-para] fields name
+]
+
+lyt-styles: reduce [
+    'text lyt-text-style 'text 12
+    'heading lyt-text-style/bold 'heading 20
+    'subheading lyt-text-style/bold 'subheading 16
+    'note lyt-text-style 'note 10
+    'box lyt-style/named lyt-face [size: 100x100 color: 128.128.128] 'box
+    'group lyt-style/named lyt-face [size: 0x0 color: 128.128.128 lyt-auto: 'group pane: none] 'group
+    'picture lyt-style/named lyt-face [size: 100x100 lyt-auto: 'picture] 'picture
+    'separator lyt-style/named lyt-face [size: 200x3 color: 128.128.128] 'separator
+    'button lyt-control 'button 100x24 []
+    'btn lyt-control 'btn 100x24 []
+    'btn-enter lyt-control 'btn-enter 100x24 [keycode: #"^M"]
+    'btn-cancel lyt-control 'btn-cancel 100x24 [keycode: #"^["]
+    'btn-help lyt-control 'btn-help 100x24 []
+    'toggle lyt-control 'toggle 100x24 [data: false]
+    'tog lyt-control 'tog 100x24 [data: false]
+    'field lyt-control 'field 200x24 [text: copy "" font: lyt-font 12 'left]
+    'area lyt-control 'area 400x150 [text: copy "" font: lyt-font 12 'left]
+    'check lyt-control 'check 16x16 [data: false]
+    'check-mark lyt-control 'check-mark 16x16 [data: false]
+    'check-line lyt-control 'check-line 16x16 [data: false lyt-auto: 'line font: lyt-font 12 'left]
+    'radio lyt-control 'radio 16x16 [data: false]
+    'radio-line lyt-control 'radio-line 16x16 [data: false lyt-auto: 'line font: lyt-font 12 'left]
+    'rotary lyt-control 'rotary 16x16 [data: false]
+    'slider lyt-control 'slider 200x16 [data: 0 color: 200.200.200 feel: lyt-drag-feel]
+    'scroller lyt-control 'scroller 16x200 [data: 0 color: 200.200.200 feel: lyt-drag-feel]
+    'progress lyt-control 'progress 200x16 [data: 0 color: 200.200.200]
+    'readout lyt-control 'readout 200x24 [color: 255.255.255 font: lyt-font 12 'left]
+    'list-box lyt-control 'list-box 200x100 [color: 255.255.255 data: copy [] font: lyt-font 12 'left]
+    'drop-down lyt-control 'drop-down 200x24 [color: 255.255.255 data: copy [] font: lyt-font 12 'left]
+    'shortcut lyt-style/named lyt-face [size: 0x0 visible?: false] 'shortcut
+    'hotspot lyt-style/named lyt-face [size: 100x24] 'hotspot
+]
+
+
+; Sets a face's name with no locals in the way: names written at the top of
+; a script are looked up from the current function outwards.
+lyt-set: func [lyt-name lyt-face-value] [set lyt-name lyt-face-value]
+
+lyt-run-action: func [face] [
+    case [
+        function? get in face 'action [face/action face get-face face]
+        block? get in face 'action [do face/action]
+    ]
+]
+
+lyt-refresh: func [
+    "Rebuilds what a canvas style shows from its data: bars, knobs and list lines."
+    face [object!]
+    /local w h lines top y line
+][
+    w: face/size/x h: face/size/y
+    switch face/style [
+        progress [
+            face/effect: compose/deep [draw [pen none fill-pen 60.110.200 box 0x0 (as-pair to-integer w * face/data h)]]
+        ]
+        slider [
+            face/effect: compose/deep [draw [pen none fill-pen 90.90.90 box (as-pair to-integer (w - 10) * face/data 0) (as-pair 10 + to-integer (w - 10) * face/data h)]]
+        ]
+        scroller [
+            face/effect: compose/deep [draw [pen none fill-pen 90.90.90 box (as-pair 0 to-integer (h - 10) * face/data) (as-pair w 10 + to-integer (h - 10) * face/data)]]
+        ]
+        drop-down [face/text: either face/picked [copy face/picked] [copy ""]]
+        list-box [
+            lines: to-integer h / lyt-line-height
+            face/lyt-top: max 0 min face/lyt-top (length? face/data) - lines
+            face/pane: copy []
+            y: 0
+            foreach line copy/part at face/data face/lyt-top + 1 lines [
+                append face/pane make lyt-face [
+                    style: 'list-line
+                    text: form line
+                    offset: as-pair 0 y
+                    size: as-pair w lyt-line-height
+                    font: face/font
+                    para: face/para
+                    color: either all [face/picked face/picked = text] [180.200.240] [none]
+                    lyt-window: face
+                    action: func [line value] [lyt-pick line/lyt-window line/text]
+                ]
+                y: y + lyt-line-height
+            ]
+        ]
+    ]
+]
+
+lyt-pick: func [
+    "Picks a line of a list face (scrolling so that it and its neighbours stay in view) and runs its action."
+    list [object!] line [string! none!]
+    /local pos lines
+][
+    list/picked: line
+    if all [line pos: find list/data line] [
+        lines: to-integer list/size/y / lyt-line-height
+        pos: (index? pos) - 1
+        if pos >= (list/lyt-top + lines - 1) [list/lyt-top: pos - lines + 2]
+        if pos <= list/lyt-top [list/lyt-top: pos - 1]
+    ]
+    lyt-refresh list
+    show list
+    lyt-run-action list
+]
+
+lyt-own: func [
+    "Gives a new face its own font, para and edge objects, so facets change only this face."
+    face [object!]
+][
+    if object? face/font [face/font: make face/font []]
+    if object? face/para [face/para: make face/para []]
+    if object? face/edge [face/edge: make face/edge []]
+    if block? face/data [face/data: copy face/data]
+]
+
+lyt-facets: func [
+    "Applies the facets that follow a style word; returns the face (WITH makes a new one) and the description after them."
+    face [object!] specs [block!] sheet [block!] gap [pair!]
+    /local item colors arg sized inner
+][
+    colors: 0
+    sized: none
+    while [not tail? specs] [
+        item: first specs
+        case [
+            string? :item [face/text: copy item]
+            pair? :item [face/size: item sized: 'pair]
+            integer? :item [face/size: as-pair item face/size/y if not sized [sized: 'width]]
+            tuple? :item [
+                either colors = 0 [face/color: item] [face/font/color: item]
+                colors: colors + 1
+            ]
+            block? :item [
+                either all [face/lyt-auto = 'group none? face/pane] [
+                    face/pane: item
+                ][
+                    face/action: func [face value] append copy [value: get-face face] item
+                ]
+            ]
+            any [file? :item url? :item] [face/image: load item]
+            image? :item [face/image: item]
+            char? :item [face/keycode: item]
+            logic? :item [face/data: item]
+            all [word? :item find [true false yes no on off] item] [face/data: get item]
+            all [word? :item find facet-words item] [
+                arg: second specs
+                switch item [
+                    font [face/font: make face/font arg]
+                    font-size [face/font/size: arg]
+                    font-name [face/font/name: arg]
+                    para [face/para: make face/para arg]
+                    edge [face/edge: make either object? face/edge [face/edge] [lyt-edge] arg]
+                    effect [face/effect: arg]
+                    feel [face/feel: make either object? face/feel [face/feel] [feel] arg]
+                    with [face: with face arg]
+                    data [face/data: either block? arg [copy arg] [arg]]
+                    rate [face/rate: arg]
+                    in-group [face/group: to-word arg]
+                    options [face/options: arg]
+                ]
+                either find [font font-size font-name para edge effect feel with data rate in-group options] item [
+                    if tail? next specs [lyt-error item]
+                    specs: next specs
+                ][
+                    switch item [
+                        bold [face/font/style: union any [compose [(face/font/style)] copy []] [bold]]
+                        italic [face/font/style: union any [compose [(face/font/style)] copy []] [italic]]
+                        underline [face/font/style: union any [compose [(face/font/style)] copy []] [underline]]
+                        left [face/font/align: 'left]
+                        center [face/font/align: 'center]
+                        right [face/font/align: 'right]
+                        top [face/font/valign: 'top]
+                        middle [face/font/valign: 'middle]
+                        bottom [face/font/valign: 'bottom]
+                        wrap [face/para/wrap?: true]
+                        no-wrap [face/para/wrap?: false]
+                        hidden [face/visible?: false]
+                        disabled [face/options: union any [compose [(face/options)] copy []] [disabled]]
+                    ]
+                ]
+            ]
+            true [break]
+        ]
+        specs: next specs
+    ]
+    lyt-fit face sized
+    reduce [face specs]
+]
+
+lyt-fit: func [
+    "Works out the size of a face whose style sizes itself, unless a pair facet gave it."
+    face [object!] sized [word! none!]
+    /local text-size
+][
+    if sized = 'pair [exit]
+    switch face/lyt-auto [
+        text [
+            text-size: (size-text face) + face/para/origin + face/para/margin
+            face/size: either sized [as-pair face/size/x text-size/y] [text-size]
+        ]
+        line [
+            text-size: size-text face
+            if not sized [face/size: as-pair text-size/x + 20 16]
+        ]
+        picture [
+            if all [image? face/image not sized] [face/size: face/image/size]
+        ]
+    ]
+]
+
+lyt-place: func [
+    "Lays out a description; returns [pane extent lifted title background size inits]."
+    specs [block!] sheet [block!] margin [pair!] gap [pair!]
+    /local pos anchor flow line-start line-extent placed? pane lifted title background
+           win-size inits item name proto f extent inner result shape
+][
+    pos: anchor: line-start: margin
+    flow: 'column
+    line-extent: 0
+    placed?: false
+    pane: copy [] lifted: copy [] inits: copy []
+    title: background: win-size: none
+    extent: 0x0
+    while [not tail? specs] [
+        item: first specs
+        specs: next specs
+        name: none
+        if set-word? :item [
+            name: :item
+            if tail? specs [lyt-error :item]
+            item: first specs
+            specs: next specs
+        ]
+        proto: all [word? :item select sheet item]
+        either object? proto [
+            f: make proto []
+            lyt-own f
+            set [f specs] lyt-facets f specs sheet gap
+            f/offset: pos
+            if f/lyt-auto = 'group [
+                inner: lyt-place any [f/pane copy []] sheet 8x8 gap
+                f/pane: inner/1
+                if any [not pair? f/size f/size = 0x0] [f/size: inner/2]
+                foreach shape inner/1 [
+                    if find lyt-native-styles shape/style [append inner/3 shape]
+                ]
+                foreach shape inner/3 [
+                    if find f/pane shape [remove find f/pane shape]
+                    shape/offset: shape/offset + f/offset
+                    append lifted shape
+                ]
+            ]
+            if find [progress slider scroller list-box drop-down] f/style [lyt-refresh f]
+            if name [lyt-set name f]
+            append pane f
+            if f/style <> 'shortcut [extent: max extent f/offset + f/size]
+            either flow = 'column [
+                line-extent: max line-extent f/size/x
+                pos: as-pair pos/x pos/y + f/size/y + gap/y
+            ][
+                line-extent: max line-extent f/size/y
+                pos: as-pair pos/x + f/size/x + gap/x pos/y
+            ]
+            placed?: true
+        ][
+            if not word? :item [lyt-error :item]
+            if all [find [place advance margin gap size title background define init] item tail? specs] [
+                lyt-error item
+            ]
+            switch/default item [
+                row [flow: 'row line-start: pos line-extent: 0]
+                column [flow: 'column line-start: pos line-extent: 0]
+                next-row [
+                    pos: as-pair anchor/x line-start/y + line-extent + gap/y
+                    line-start: pos line-extent: 0
+                ]
+                next-column [
+                    pos: as-pair line-start/x + line-extent + gap/x anchor/y
+                    line-start: pos line-extent: 0
+                ]
+                anchor [anchor: pos]
+                place [pos: first specs specs: next specs line-start: pos line-extent: 0]
+                advance [
+                    item: first specs specs: next specs
+                    pos: either pair? item [pos + item] [
+                        either flow = 'column [as-pair pos/x pos/y + item] [as-pair pos/x + item pos/y]
+                    ]
+                ]
+                margin [
+                    margin: first specs specs: next specs
+                    if not placed? [pos: anchor: line-start: margin]
+                ]
+                gap [gap: first specs specs: next specs]
+                size [win-size: first specs specs: next specs]
+                title [title: first specs specs: next specs]
+                background [background: first specs specs: next specs]
+                init [append inits first specs specs: next specs]
+                define [
+                    name: first specs
+                    if any [not word? :name tail? next specs] [lyt-error 'define]
+                    proto: select sheet second specs
+                    if not object? proto [lyt-error second specs]
+                    specs: skip specs 2
+                    f: make proto []
+                    lyt-own f
+                    set [f specs] lyt-facets f specs sheet gap
+                    sheet: head insert copy sheet reduce [name f]
+                ]
+            ][
+                lyt-error item
+            ]
+        ]
+    ]
+    reduce [pane extent + margin lifted title background win-size inits]
 ]
 
 layout: func [
-    "Makes a window face from a layout description (not available yet: returns NONE)."
-    specs [block!] "The layout"
-    /size "Sets the size of the window"
-    pane-size [pair!] "The size"
-    /offset "Sets the offset of the window"
-    where [pair!] "The offset"
+    "Makes a window face from a layout description (see the layout dialect in the user guide)."
+    specs [block!] "Faces with their facets, and placement keywords"
+    /size "Sets the window's client size" pane-size [pair!] "The size"
+    /offset "Sets the window's offset on the screen" where [pair!] "The offset"
+    /styles "Also uses the styles of a sheet made by STYLIZE" sheet [block!] "The style sheet"
+    /parent "Makes the window face from this face instead of the base face" base [object!] "The face"
+    /local placed window shape
 ][
-    none
+    placed: lyt-place specs either styles [append copy sheet lyt-styles] [lyt-styles] 20x20 8x8
+    window: make either parent [base] [lyt-face] []
+    lyt-own window
+    window/style: 'window
+    window/pane: append placed/1 placed/3
+    window/size: any [all [size pane-size] placed/6 placed/2]
+    if offset [window/offset: where]
+    if placed/4 [window/text: placed/4]
+    window/color: 224.224.224
+    window/image: none
+    switch type?/word placed/5 [
+        tuple! [window/color: placed/5]
+        image! [window/image: placed/5]
+        block! [window/effect: placed/5]
+    ]
+    if not object? window/feel [window/feel: make feel []]
+    window/feel: make window/feel [detect: :lyt-window-detect]
+    foreach shape window/pane [lyt-remember shape window]
+    foreach shape placed/7 [do shape]
+    window
+]
+
+lyt-remember: func [
+    "Records the value every face of a tree has now, for RESET-FACES, and the window it is in."
+    face [object!] window [object!]
+    /local item
+][
+    face/lyt-initial: get-face face
+    if face/style <> 'list-line [face/lyt-window: window]
+    if all [block? face/pane face/style <> 'list-box] [
+        foreach item face/pane [if object? item [lyt-remember item window]]
+    ]
+]
+
+; The window's key handling: Return in a field runs the field's action and
+; then the window's enter button; other keys go on to the key-code lookup.
+lyt-window-detect: func [face event /local focal] [
+    if all [event/type = 'key event/key = #"^M"] [
+        focal: lyt-focal-face
+        if all [object? focal find words-of focal 'style focal/style = 'field] [
+            lyt-run-action focal
+            lyt-press-key face #"^M"
+            return none
+        ]
+    ]
+    event
+]
+
+; The face with the keyboard focus: View keeps it in the screen face's
+; FOCAL-FACE field and in the global word of that name.
+lyt-focal-face: func [/local screen] [
+    screen: system/view/screen-face
+    any [
+        all [find words-of screen 'focal-face object? screen/focal-face screen/focal-face]
+        all [value? 'focal-face object? get 'focal-face get 'focal-face]
+    ]
+]
+
+lyt-press-key: func [
+    "Runs the action of the first face of a window tree whose key code is KEY."
+    face [object!] key [char!]
+    /local item
+][
+    if all [find words-of face 'keycode face/keycode = key] [lyt-run-action face return true]
+    if block? face/pane [
+        foreach item face/pane [
+            if all [object? item lyt-press-key item key] [return true]
+        ]
+    ]
+    false
 ]
 
 stylize: func [
-    "Makes a block of styles from style descriptions (not available yet: returns them as they are)."
+    "Makes a style sheet for LAYOUT/STYLES from [name: parent facets ...] descriptions."
     specs [block!] "The style descriptions"
+    /local sheet name proto f
 ][
-    specs
+    sheet: copy []
+    while [not tail? specs] [
+        name: first specs
+        if not set-word? :name [lyt-error :name]
+        proto: all [not tail? next specs select append copy sheet lyt-styles second specs]
+        if not object? proto [lyt-error second specs]
+        f: make proto []
+        lyt-own f
+        set [f specs] lyt-facets f skip specs 2 append copy sheet lyt-styles 8x8
+        insert sheet reduce [to-word name f]
+    ]
+    sheet
 ]
 
+;-- Face values
+
+lyt-value-kind: func [face [object!]] [
+    case [
+        not word? get in face 'style ['text]
+        find lyt-logic-styles face/style ['logic]
+        find lyt-number-styles face/style ['number]
+        find lyt-list-styles face/style ['list]
+        true ['text]
+    ]
+]
+
+get-face: func [
+    "Returns the value a face shows: text, TRUE/FALSE for checks, radios and toggles, 0 to 1 for sliders and bars, the picked line of a list."
+    face [object!] "The face"
+][
+    if not find words-of face 'style [return get in face 'text]
+    switch lyt-value-kind face [
+        logic [true? face/data]
+        number [face/data]
+        list [face/picked]
+        text [face/text]
+    ]
+]
+
+set-face: func [
+    "Sets the value a face shows (see GET-FACE) and shows the face; returns the value."
+    face [object!] "The face"
+    value "The new value"
+    /no-show "Does not show the face"
+][
+    either not find words-of face 'style [face/text: :value] [
+        switch lyt-value-kind face [
+            logic [face/data: true? :value]
+            number [face/data: min 1 max 0 value]
+            list [face/picked: all [string? :value find face/data value copy value]]
+            text [face/text: either string? :value [copy value] [either none? :value [copy ""] [form :value]]]
+        ]
+        if find [progress slider scroller list-box drop-down] face/style [lyt-refresh face]
+    ]
+    if not no-show [show face]
+    :value
+]
+
+reset-faces: func [
+    "Puts every face of a window back to the value it had when the window was laid out."
+    window [object!] "The window face"
+    /local reset
+][
+    reset: func [face /local item] [
+        if find words-of face 'lyt-initial [
+            if face/style = 'list-box [face/lyt-top: 0]
+            set-face/no-show face face/lyt-initial
+        ]
+        if all [block? face/pane face/style <> 'list-box] [
+            foreach item face/pane [if object? item [reset item]]
+        ]
+    ]
+    reset window
+    show window
+    window
+]
+
+set-focus: func [
+    "Gives the keyboard focus to a face (NONE takes it away)."
+    face [object! none!] "The face"
+][
+    system/view/focal-face: face
+    system/view/screen-face/focal-face: face
+    set 'focal-face face
+    if object? face [show face]
+    face
+]
+
+center-window: func [
+    "Places a window face in the middle of the screen; returns it."
+    face [object!] "The window face"
+][
+    face/offset: max 0x0 system/view/screen-face/size - face/size / 2
+    face
+]
+
+ask-yes-no: func [
+    "Asks a question in a popup with Yes, No and Cancel; returns TRUE, FALSE or NONE."
+    question [string!] "The question"
+    /local answer
+][
+    answer: none
+    inform layout compose/deep [
+        title "Question"
+        text (question)
+        row
+        btn-enter "Yes" [answer: true hide-popup]
+        button "No" [answer: false hide-popup]
+        btn-cancel "Cancel" [hide-popup]
+    ]
+    answer
+]
+
+ask-for-text: func [
+    "Asks for a line of text in a popup; returns the text, or NONE when cancelled."
+    label [string!] "What to ask for"
+    /local answer entry
+][
+    answer: none
+    inform layout compose/deep [
+        title "Question"
+        text (label)
+        entry: field
+        row
+        btn-enter "OK" [answer: copy entry/text hide-popup]
+        btn-cancel "Cancel" [hide-popup]
+    ]
+    answer
+]
 alert: func [
     "Shows a message and waits until the user has seen it (on the console here)."
     message [string! block!] "The message"
@@ -55,38 +679,6 @@ inform: func [
     wait []
     hide-popup
     exit
-]
-
-get-face: func [
-    "Returns the value of a face: the state of check boxes and radio buttons, else its text."
-    face [object!] "The face"
-][
-    either all [
-        find words-of face 'style
-        find [check check-line check-mark toggle tog radio radio-line rotary] face/style
-    ][
-        face/data
-    ][
-        face/text
-    ]
-]
-
-set-face: func [
-    "Sets the value of a face (the text, or the state of a check box or radio button) and shows it."
-    face [object!] "The face"
-    value "The new value"
-    /no-show "Does not show the face"
-][
-    either all [
-        find words-of face 'style
-        find [check check-line check-mark toggle tog radio radio-line rotary] face/style
-    ][
-        face/data: :value
-    ][
-        face/text: :value
-    ]
-    if not no-show [show face]
-    :value
 ]
 
 desktop: func [

@@ -43,7 +43,6 @@ set-face/no-show fld "bye"
 print fld/text                                        ; expect: bye
 chk: make face [style: 'check data: true]
 print get-face chk                                    ; expect: true
-; LYT is not there yet: LAYOUT gives none, STYLIZE its argument.
-print none? layout [text "x"]                         ; expect: true
-print mold stylize [a b]                              ; expect: [a b]
+; The View Desktop defines LAYOUT and STYLIZE as script functions.
+print [function? :layout function? :stylize]          ; expect: true true
 print function? :view                                 ; expect: true

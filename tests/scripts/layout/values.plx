@@ -1,0 +1,41 @@
+; Facets by datatype, styles from STYLIZE, face values for every kind of
+; style, RESET-FACES, and words the dialect does not know.
+w: layout [
+    b: button "Go" 10.20.30 40.50.60 #"g" [print ["action" value]]
+    c: check-line "Tick" true
+    l: list-box data ["a" "b" "c"] [print ["picked" value]]
+    sl: slider
+    p: progress data 0.5
+    r: readout "shown"
+    tg: toggle on
+    fd: field "typed"
+]
+print [b/text b/color b/font/color mold b/keycode]      ; expect: Go 10.20.30 40.50.60 #"g"
+b/action b none                                     ; expect: action Go
+print [get-face c get-face l get-face sl get-face p get-face r get-face tg get-face fd]
+; expect: true none 0 0.5 shown true typed
+set-face/no-show c false
+set-face/no-show l "b"
+set-face/no-show sl 2
+set-face/no-show r 42
+set-face/no-show fd "changed"
+print [get-face c get-face l get-face sl get-face r get-face fd]   ; expect: false b 1 42 changed
+set-face/no-show l "zzz"
+print mold get-face l                               ; expect: none
+reset-faces w
+print [get-face c mold get-face l get-face sl get-face r get-face fd]   ; expect: true none 0 shown typed
+
+; Styles made by STYLIZE and by DEFINE keep the control kind they derive from.
+sheet: stylize [warn: button 200.0.0 "Warn" big-warn: warn 150x40]
+w: layout/styles [warn big-warn "Big"] sheet
+print [w/pane/1/style w/pane/1/color w/pane/1/text w/pane/2/size w/pane/2/text]
+; expect: button 200.0.0 Warn 150x40 Big
+
+; Unknown words and missing arguments are errors naming the word.
+foreach bad [[box frobnicate] [button "x" gap] [define thing nothing]] [
+    e: disarm try [layout bad]
+    print [e/id mold e/arg1]
+]
+; expect: invalid-arg frobnicate
+; expect: invalid-arg gap
+; expect: invalid-arg nothing
