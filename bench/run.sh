@@ -90,8 +90,8 @@ for name in "${names[@]}"; do
     check="python exit $pythonStatus"
   elif [[ -s $scratch/plexa.err || -s $scratch/python.err ]]; then
     check="stderr: $(cat "$scratch/plexa.err" "$scratch/python.err" | head -n 1)"
-  elif ! tail -n +2 "$scratch/plexa.out" | cmp -s - "$scratch/python.out"; then
-    check="OUTPUT DIFFERS"  # the plexa output's first line is the banner
+  elif ! cmp -s "$scratch/plexa.out" "$scratch/python.out"; then
+    check="OUTPUT DIFFERS"
   fi
   [[ $check == ok ]] || failed=1
   plexaMs=$(medianOf "${plexaTimes[@]}")

@@ -953,13 +953,13 @@ with: native [
     spec [block!] "Field names and values"
 ]
 load: native [
-    "Loads a file, URL, string or binary as values (a single value is returned alone)."
+    "Loads a file, URL, string or binary as values (a single value is returned alone, unless /all)."
     source [file! url! string! binary! any-block!] "The source to load"
     /header "Accepted for compatibility (the header is dropped)"
     /next "Accepted for compatibility"
     /library "Loads a dynamic library"
     /markup "Accepted for compatibility"
-    /all "Accepted for compatibility"
+    /all "Returns a block even when the source holds a single value"
 ]
 save: native [
     "Saves a value, a block of values or an image to a file."
@@ -969,13 +969,13 @@ save: native [
     header-data [block! object! logic!] "Ignored"
     /bmp "Accepted for compatibility"
     /png "Saves an image as PNG"
-    /all "Accepted for compatibility"
+    /all "Same as plain SAVE: values are always written so that LOAD gives them back"
 ]
 mold: native [
     "Converts a value to its source text form."
     value [any-type!] "The value"
     /only "For a block, leaves out the outer brackets"
-    /all "Accepted for compatibility"
+    /all "Writes NONE, logic values and money so that LOAD gives them back equal"
     /flat "Accepted for compatibility"
 ]
 form: native [
@@ -1390,17 +1390,15 @@ apply: native [
     /only "Accepted for compatibility"
 ]
 
-cause-error: func [
-    "Throws an error value made of an error type, an error id and arguments."
-    err-type [word!] "The error type, such as user or script"
+cause-error: native [
+    "Raises an error of a type and id with arguments; TRY and ATTEMPT stop it, CATCH does not."
+    err-type [word!] "The error type, such as user, script or math"
     err-id [word!] "The error id"
-    args "An argument, or a block of up to three"
-][
-    throw make error! reduce [err-type err-id :args]
+    args "NONE, one argument, or a block of up to three"
 ]
 
 throw-error: func [
-    "Throws an error value made of an error type, an error id and arguments (as CAUSE-ERROR)."
+    "Raises an error of a type and id with arguments (as CAUSE-ERROR)."
     err-type [word!] "The error type, such as user or script"
     err-id [word!] "The error id"
     args "An argument, or a block of up to three"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include "core/context.h"
 #include "core/error_trail.h"
 #include "core/gc.h"
@@ -25,10 +26,21 @@ const char* gcStrdup(const char* s) {
 }
 
 void raiseError(const char* id, const char* arg1, const char* arg2) {
+  gErrorState.type = nullptr;
   gErrorState.id = gcStrdup(id);
   gErrorState.arg1 = gcStrdup(arg1);
   gErrorState.arg2 = gcStrdup(arg2);
   clearErrorTrail();
+  if (gRaiseHook) gRaiseHook();
+  throw ScriptError{};
+}
+
+void raiseTypedError(const char* type, const char* id, const char* const args[3]) {
+  gErrorState.id = gcStrdup(id);
+  gErrorState.arg1 = gcStrdup(args[0]);
+  gErrorState.arg2 = gcStrdup(args[1]);
+  gErrorState.arg3 = gcStrdup(args[2]);
+  gErrorState.type = gcStrdup(type);
   if (gRaiseHook) gRaiseHook();
   throw ScriptError{};
 }
@@ -60,16 +72,43 @@ const Conversion kConversions[] = {
     {"not-defined", 300, "script", "no-value", true, {}},
     {"cannot-use", 312, "script", "cannot-use", false, {kArgWord, kArgWord, kArgNone}},
     {"past-end", 315, "script", "past-end", false, {kArgNone, kArgNone, kArgNone}},
-    {"invalid-arg", 305, "script", "invalid-arg", false, {kArgWord, kArgNone, kArgNone}},
+    // The text a conversion could not read, when it names one, stays the
+    // second argument.
+    {"invalid-arg", 305, "script", "invalid-arg", false, {kArgWord, kArgString, kArgNone}},
     {"expect-arg", 303, "script", "expect-arg", false, {kArgWord, kArgWord, kArgTypes}},
     {"no-arg", 302, "script", "no-arg", true, {}},
     {"out-of-range", 300, "script", "out-of-range", true, {}},
     {"no-field", 305, "script", "no-field", true, {}},
     {"cannot-open", 500, "access", "cannot-open", false, {kArgString, kArgNone, kArgNone}},
+    {"syntax", 200, "syntax", "syntax", false, {kArgString, kArgString, kArgNone}},
+    {"no-refinement", 300, "script", "no-refinement", false, {kArgWord, kArgString, kArgNone}},
 };
-}  // namespace
 
-Value errorFromState(const Value& nearBlock) {
+// The code of an error type a script names; other types count as user errors.
+int32_t codeOfType(const char* type) {
+  static const std::pair<const char*, int32_t> kCodes[] = {
+      {"syntax", 200}, {"script", 300}, {"math", 400}, {"access", 500}, {"user", 800}};
+  for (const auto& [name, code] : kCodes)
+    if (std::strcmp(name, type) == 0) return code;
+  return 800;
+}
+
+// The error! of an error a script raised with its own type and id.
+ErrorRecord* typedErrorFromState() {
+  const ErrorState& st = gErrorState;
+  auto* e = gcNew<ErrorRecord>();
+  e->code = codeOfType(st.type);
+  e->type = st.type;
+  e->id = st.id ? st.id : "error";
+  const char* a[3] = {st.arg1, st.arg2, st.arg3};
+  for (int i = 0; i < 3; i++) {
+    e->args[i] = a[i];
+    e->kinds[i] = a[i] ? kArgString : kArgNone;
+  }
+  return e;
+}
+
+ErrorRecord* convertedErrorFromState() {
   const ErrorState& st = gErrorState;
   auto* e = gcNew<ErrorRecord>();
   const char* raw = st.id;
@@ -96,8 +135,16 @@ Value errorFromState(const Value& nearBlock) {
       e->kinds[i] = rawArgs[i] ? kArgString : kArgNone;
     }
   }
+  return e;
+}
+
+}  // namespace
+
+Value errorFromState(const Value& nearBlock) {
+  ErrorRecord* e = gErrorState.type ? typedErrorFromState() : convertedErrorFromState();
   e->near = nearBlock;
   gErrorState.arg3 = nullptr;
+  gErrorState.type = nullptr;
   return makeErrorValue(e);
 }
 

@@ -26,7 +26,8 @@ struct ErrorState {
   const char* id;
   const char* arg1;
   const char* arg2;
-  const char* arg3;  // expected datatype names, only with expect-arg
+  const char* arg3;  // expected datatype names with expect-arg; a third argument of cause-error
+  const char* type;  // the error type a script named with cause-error; null: derived from the id
 };
 extern ErrorState gErrorState;
 
@@ -41,6 +42,9 @@ extern void (*gRaiseHook)();
 [[noreturn]] void raiseError(const char* id, const char* arg1 = nullptr, const char* arg2 = nullptr);
 // expect-arg naming the native, the argument and the accepted types.
 [[noreturn]] void raiseExpectArg(const char* native, const char* arg, const char* types);
+// Raises an error of a type and id a script chose (`cause-error`): `try`
+// gives an error! of that type and id with the arguments as strings.
+[[noreturn]] void raiseTypedError(const char* type, const char* id, const char* const args[3]);
 // Prints "** Script error: id arg1 arg2" for the current error state.
 void printScriptError();
 

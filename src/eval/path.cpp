@@ -9,6 +9,7 @@
 #include "eval/path.h"
 #include <charconv>
 #include <cmath>
+#include <string>
 #include "core/error.h"
 #include "core/series.h"
 #include "eval/eval.h"
@@ -238,12 +239,30 @@ Value selectForgiving(const Value& c, const Value& sel) {
   }
 }
 
+// True when the function has a refinement of exactly that spelling.
+bool hasRefinementNamed(const FunctionRecord* f, const Symbol* name) {
+  for (int r = 0; r < f->refineCount; r++)
+    if (f->refines[r].name == name) return true;
+  return false;
+}
+
 // Calls a function a path reached: the path's word! elements from `from`
-// on are its refinements, in path order.
+// on are its refinements, in path order. A refinement the function does not
+// have raises no-refinement with the function's name (the path element
+// before the refinements) and the refinement: dropping it would leave its
+// argument behind to be taken for the next expression.
 Value callWithRefinements(const Value& fn, const Series* path, int32_t from, const Value& block, int32_t& pos) {
   int n = 0;
-  for (int32_t i = from; i < path->length && n < kMaxPathRefinements; i++)
-    if (path->cells()[i].type == Type::Word) gEval.pending[n++] = path->cells()[i].u.word.sym;
+  for (int32_t i = from; i < path->length && n < kMaxPathRefinements; i++) {
+    const Value& element = path->cells()[i];
+    if (element.type != Type::Word) continue;
+    if (!hasRefinementNamed(fn.u.func, element.u.word.sym)) {
+      const Value& named = path->cells()[from - 1];
+      std::string refinement = std::string("/") + spellingOf(element);
+      raiseError("no-refinement", isWordType(named.type) ? spellingOf(named) : "?", refinement.c_str());
+    }
+    gEval.pending[n++] = element.u.word.sym;
+  }
   gEval.pendingCount = n;
   return callWithGathering(fn, block, pos);
 }

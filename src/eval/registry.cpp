@@ -1,4 +1,4 @@
-// The native table (329 language rows and two extension rows, in their fixed
+// The native table (329 language rows and three extension rows, in their fixed
 // order: name and spec text), the binding of rows to implementations,
 // registration into the global context, the infix operator table, and the
 // records made by the `native`/`action` constructors.
@@ -353,13 +353,15 @@ const NativeRow kNativeTable[] = {
     {"values-of", "[value]"},
     {"body-of", "[value]"},
     {"spec-of", "[value]"},
-    // Rows added after the language's own table: reading a console line, and
-    // the work of the library's `append` (which holds it as a value).
+    // Rows added after the language's own table: reading a console line,
+    // the work of the library's `append` (which holds it as a value), and
+    // raising an error of a type and id a script names.
     {"read-input", "[/hide]"},
     {"insert-at-tail", "[series value only dup count]"},
+    {"cause-error", "[err-type err-id args]"},
 };
 constexpr int kRowCount = sizeof(kNativeTable) / sizeof(kNativeTable[0]);
-static_assert(kRowCount == 331, "the native table has 329 language rows and two extension rows");
+static_assert(kRowCount == 332, "the native table has 329 language rows and three extension rows");
 
 const char* const kInfixPairs[][2] = {
     {"+", "add"},        {"-", "subtract"},   {"*", "multiply"},          {"/", "divide"},

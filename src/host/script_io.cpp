@@ -20,20 +20,23 @@ using core::Value;
 
 SoundLoader gSoundLoader = nullptr;
 
-Value loadScriptFile(const std::string& path, Value* header, std::optional<text::SourceKind> lines) {
-  std::string bytes;
-  if (!readFileBytes(path, bytes)) core::raiseError("cannot-open", path.c_str());
+ScriptText readScriptText(const std::string& path) {
+  ScriptText script{std::string(), 1};
+  if (!readFileBytes(path, script.text)) core::raiseError("cannot-open", path.c_str());
   // A first line starting with #! names the interpreter for the system
   // (`#!/usr/bin/env plexa-view`); it is not part of the script.
-  std::string_view text = bytes;
-  int32_t firstLine = 1;
-  if (text.substr(0, 2) == "#!") {
-    size_t eol = text.find('\n');
-    text = eol == std::string_view::npos ? std::string_view() : text.substr(eol + 1);
-    firstLine = 2;
+  if (script.text.compare(0, 2, "#!") == 0) {
+    size_t eol = script.text.find('\n');
+    script.text.erase(0, eol == std::string::npos ? script.text.size() : eol + 1);
+    script.firstLine = 2;
   }
-  if (lines) return text::scanSource(text, path.c_str(), firstLine, *lines, header);
-  return text::scanText(text, header);
+  return script;
+}
+
+Value loadScriptFile(const std::string& path, Value* header, std::optional<text::SourceKind> lines) {
+  ScriptText script = readScriptText(path);
+  if (lines) return text::scanSource(script.text, path.c_str(), script.firstLine, *lines, text::Reading::Code, header);
+  return text::scanText(script.text, header);
 }
 
 void setScriptHeader(const Value& header) {
@@ -75,9 +78,10 @@ bool loadAsSoundFile(std::string_view bytes, Value& out) {
          bytes.substr(8, 4) == "WAVE" && loadAsSound(bytes, out);
 }
 
-// A scanned text that holds exactly one value loads as that value.
-Value unwrapSingle(const Value& block) {
-  return block.u.series->length == 1 ? block.u.series->cells()[0] : block;
+// A scanned text that holds exactly one value loads as that value, unless
+// `keepBlock` (load/all) asks for the block whatever it holds.
+Value unwrapSingle(const Value& block, bool keepBlock) {
+  return block.u.series->length == 1 && !keepBlock ? block.u.series->cells()[0] : block;
 }
 
 // Offers bytes to the image loader; true with the image in out when it gives one.
@@ -91,19 +95,20 @@ bool loadAsImage(std::string_view bytes, Value& out) {
 
 // What load makes of a binary's bytes (or a URL's): an image when the image
 // loader takes them, else a sound when the sound loader does, else script
-// text.
-Value loadBytes(const Value& binary) {
+// text (its block kept whole with `keepBlock`).
+Value loadBytes(const Value& binary, bool keepBlock) {
   Value out;
   std::string_view bytes = binary.u.series->view();
   if (loadAsImage(bytes, out) || loadAsSound(bytes, out)) return out;
-  return unwrapSingle(text::scanText(bytes));
+  return unwrapSingle(text::scanText(bytes), keepBlock);
 }
 
 // load source: a string! is scanned (header dropped); a binary! and the body
 // of an http(s) URL (none when the fetch fails) become an image, a sound or
 // scanned text; a file! is loaded likewise or, named as a directory, listed;
 // other values come back unchanged. Nothing loaded is evaluated. With
-// /library a string! or file! names a shared library.
+// /library a string! or file! names a shared library; with /all a scanned
+// text gives its block even when it holds one value.
 void nLoad(Value& out, Value* args, int count) {
   const Value& source = args[0];
   if ((source.type == Type::String || source.type == Type::File) && eval::hasRefinement(args, count, "library")) {
@@ -111,16 +116,17 @@ void nLoad(Value& out, Value* args, int count) {
     out = ffi::ffiHooks().loadLibrary(source);
     return;
   }
+  bool all = eval::hasRefinement(args, count, "all");
   switch (source.type) {
     case Type::String:
-      out = unwrapSingle(text::scanText(core::textOf(source)));
+      out = unwrapSingle(text::scanText(core::textOf(source)), all);
       break;
     case Type::Binary:
-      out = loadBytes(source);
+      out = loadBytes(source, all);
       break;
     case Type::Url: {
       Value fetched = net::fetchForLoad(source);
-      out = fetched.type == Type::Binary ? loadBytes(fetched) : fetched;
+      out = fetched.type == Type::Binary ? loadBytes(fetched, all) : fetched;
       break;
     }
     case Type::File: {
@@ -131,7 +137,7 @@ void nLoad(Value& out, Value* args, int count) {
       }
       if (std::string bytes; readFileBytes(path, bytes) && (loadAsImage(bytes, out) || loadAsSoundFile(bytes, out)))
         break;
-      out = unwrapSingle(loadScriptFile(path, nullptr));
+      out = unwrapSingle(loadScriptFile(path, nullptr), all);
       break;
     }
     default:
@@ -141,15 +147,16 @@ void nLoad(Value& out, Value* args, int count) {
 
 // The text save writes: a string's characters as they are, a block's values
 // molded and separated by single spaces (no brackets), or the mold text of
-// any other value.
+// any other value. Values are molded so that `load` gives them back equal
+// (none and logic as #[none] and #[true], money with all its decimals).
 Value savedText(const Value& v) {
   if (v.type == Type::String) return v;
-  if (v.type != Type::Block) return text::moldToString(v, text::MoldMode::Mold);
+  if (v.type != Type::Block) return text::moldToString(v, text::MoldMode::MoldAll);
   core::Series* out = core::createSeries(core::ElemKind::Text, 64);
   const Value* cell = core::blockAt(v);
   for (int32_t i = 0, n = core::seriesRemaining(v); i < n; i++) {
     if (i) core::appendByte(out, ' ');
-    text::writeValue(out, cell[i], text::MoldMode::Mold);
+    text::writeValue(out, cell[i], text::MoldMode::MoldAll);
   }
   return core::makeSeriesValue(Type::String, out);
 }

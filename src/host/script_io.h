@@ -10,10 +10,20 @@
 
 namespace host {
 
+// A script file's text: the file at path (used exactly as given) without a
+// first "#!" line, and the number of the line the text starts on. Raises
+// cannot-open with the path when the file cannot be read.
+struct ScriptText {
+  std::string text;
+  int32_t firstLine;
+};
+ScriptText readScriptText(const std::string& path);
+
 // Reads the file at path (used exactly as given) and scans it. When header is
 // given it receives the header block, or none when the text has no header;
-// either way the header is not part of the result. With `lines` the text's
-// line table is kept as that kind of source (for code, not data). Raises
+// either way the header is not part of the result. With `lines` the text is
+// code (unclosed brackets and strings raise syntax) and its line table is
+// kept as that kind of source; without, it is data, read leniently. Raises
 // cannot-open with the path when the file cannot be read.
 core::Value loadScriptFile(const std::string& path, core::Value* header,
                            std::optional<text::SourceKind> lines = std::nullopt);

@@ -42,25 +42,41 @@ void setScriptArguments(char** first, char** end) {
   }
 }
 
-// Exit status of a script file or --do line: 1 when an error stopped it.
+// Exit status of a script file or --do line: 1 when an error stopped it. The
+// text is scanned under the top-level handler, so a syntax error in it is
+// reported like any other error.
 int runScript(const char* file) {
-  Value header = makeNone();
-  Value block;
+  host::ScriptText script;
   try {
-    block = host::loadScriptFile(file, &header, text::SourceKind::MainScript);
+    script = host::readScriptText(file);
   } catch (const ScriptError&) {
     printScriptError();
     return 1;
   }
-  if (header.type == Type::Block) host::setScriptHeader(header);
   Value result;
-  return startup::evaluateTopLevel(block, result, ErrorWhere::WithFile) ? 0 : 1;
+  bool ok = startup::evaluateTopLevel(
+      [&] {
+        Value header = makeNone();
+        Value block = text::scanSource(script.text, file, script.firstLine, text::SourceKind::MainScript,
+                                       text::Reading::Code, &header);
+        if (header.type == Type::Block) host::setScriptHeader(header);
+        return block;
+      },
+      result, ErrorWhere::WithFile);
+  return ok ? 0 : 1;
 }
 
 int runDoLine(const char* code) {
   Value result;
-  Value block = text::scanSource(code, nullptr, 1, text::SourceKind::Loaded);
-  return startup::evaluateTopLevel(block, result, ErrorWhere::WithFile) ? 0 : 1;
+  bool ok = startup::evaluateTopLevel(
+      [code] { return text::scanSource(code, nullptr, 1, text::SourceKind::Loaded, text::Reading::Code); }, result,
+      ErrorWhere::WithFile);
+  return ok ? 0 : 1;
+}
+
+void printBanner() {
+  std::printf("PLEXA 2 clone -- %s (%s)\n", kVersionText, kBuildText);
+  std::fflush(stdout);
 }
 
 // Tab completion: the words of the global context that start with the
@@ -99,7 +115,7 @@ int runConsole() {
     if (!lineinput::readLine(">> ", line, kLineBuffer - 1)) return 0;
     if (terminal) readContinuation(line);
     if (line.empty()) continue;
-    Value block = terminal ? text::scanSource(line, nullptr, 1, text::SourceKind::Loaded) : text::scanText(line);
+    Value block = terminal ? text::scanSource(line, nullptr, 1, text::SourceKind::Loaded, text::Reading::Data) : text::scanText(line);
     Value result;
     startup::evaluateTopLevel(block, result, terminal ? ErrorWhere::WithoutFile : ErrorWhere::Nothing);
     if ((int)result.type >= (int)Type::Logic) {
@@ -113,9 +129,9 @@ int runConsole() {
 }  // namespace
 
 int runCommandLine(int argc, char** argv) {
-  std::printf("PLEXA 2 clone -- %s (%s)\n", kVersionText, kBuildText);
-  std::fflush(stdout);
-  if (argc <= 1) return runConsole();
+  // Standard output belongs to the script: the banner is only printed for
+  // the interactive console (unless -q) and with --version.
+  bool quiet = false;
   for (int i = 1; i < argc; i++) {
     const char* a = argv[i];
     if (a[0] != '-') {
@@ -129,7 +145,10 @@ int runCommandLine(int argc, char** argv) {
       }
     } else if (std::strcmp(a, "--do") == 0) {
       if (i + 1 < argc) return runDoLine(argv[i + 1]);
+    } else if (std::strcmp(a, "-q") == 0 || std::strcmp(a, "--quiet") == 0) {
+      quiet = true;
     } else if (std::strcmp(a, "-v") == 0 || std::strcmp(a, "--version") == 0) {
+      printBanner();
       std::printf("PLEXA/View %s (%s)\n", kVersionText, kBuildText);
       return 0;
     } else if (std::strcmp(a, "-h") == 0 || std::strcmp(a, "--help") == 0) {
@@ -137,7 +156,8 @@ int runCommandLine(int argc, char** argv) {
       return 0;
     }
   }
-  return 0;
+  if (!quiet) printBanner();
+  return runConsole();
 }
 
 }  // namespace console

@@ -6,8 +6,8 @@ namespace console {
 constexpr const char* kVersionText = "2.7.8.3.1";
 constexpr const char* kBuildText = "deda9-2026-11-10";
 
-// Prints the banner, handles the options, runs a script, a --do line or the
-// console loop; returns the process exit status.
+// Handles the options and runs a script, a --do line or the console loop
+// (which alone starts with the banner); returns the process exit status.
 int runCommandLine(int argc, char** argv);
 
 }  // namespace console

@@ -184,9 +184,9 @@ void setScreenSize() {
 
 }  // namespace
 
-bool evaluateTopLevel(const Value& block, Value& result, console::ErrorWhere where) {
+bool evaluateTopLevel(const std::function<Value()>& code, Value& result, console::ErrorWhere where) {
   result = makeNone();
-  bool ok = eval::guarded([&] { result = eval::doBlock(block, gEval.global); });
+  bool ok = eval::guarded([&] { result = eval::doBlock(code(), gEval.global); });
   if (!ok) {
     printScriptError();
     console::printErrorWhere(where);

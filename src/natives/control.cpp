@@ -154,7 +154,7 @@ void nDo(Value& out, Value* args, int) {
       out = doBlock(v);
       return;
     case Type::String:
-      out = doBlock(text::scanText(textOf(v)));
+      out = doBlock(text::scanCode(textOf(v)));
       return;
     case Type::File:
       out = doBlock(host::loadScriptFile(host::resolveLocalPath(v), nullptr, text::SourceKind::Loaded));

@@ -1,8 +1,10 @@
-// Error and exit natives: try, attempt, catch, throw, disarm, error, and the
-// exit-signal natives break, return and exit.
+// Error and exit natives: try, attempt, catch, throw, disarm, error,
+// cause-error, and the exit-signal natives break, return and exit.
+#include <string>
 #include "core/error.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
+#include "text/mold.h"
 
 namespace natives {
 using namespace core;
@@ -55,6 +57,29 @@ void nThrow(Value&, Value* args, int) {
 void nDisarm(Value& out, Value* args, int) { out = disarmError(args[0], gEval.global); }
 void nError(Value& out, Value*, int) { out = makeEmptyError(); }
 
+// cause-error type id args: raises an error of that type and id (words, or
+// any value by its formed text), so `try` and `attempt` stop it and `catch`
+// does not. args is none (no arguments), a block of up to three, or one
+// value; each argument is kept as its formed text.
+void nCauseError(Value&, Value* args, int) {
+  constexpr int kMaxArgs = 3;
+  std::string type = text::formText(args[0]);
+  std::string id = text::formText(args[1]);
+  std::string texts[kMaxArgs];
+  const char* argTexts[kMaxArgs] = {};
+  const Value& given = args[2];
+  int n = 0;
+  if (given.type == Type::Block) {
+    const Value* cell = blockAt(given);
+    for (int32_t i = 0, count = seriesRemaining(given); i < count && n < kMaxArgs; i++)
+      texts[n++] = text::formText(cell[i]);
+  } else if (given.type != Type::None && given.type != Type::Unset) {
+    texts[n++] = text::formText(given);
+  }
+  for (int i = 0; i < n; i++) argTexts[i] = texts[i].c_str();
+  raiseTypedError(type.c_str(), id.c_str(), argTexts);
+}
+
 void nBreak(Value& out, Value*, int) {
   gEval.exitSignal = eval::kExitBreak;
   out = makeNone();
@@ -74,7 +99,7 @@ void nExit(Value& out, Value*, int) {
 
 const eval::NativeImpl kErrorNatives[] = {
     {"try", nTry},       {"attempt", nAttempt}, {"catch", nCatch}, {"throw", nThrow}, {"disarm", nDisarm},
-    {"error", nError},   {"break", nBreak},     {"return", nReturn}, {"exit", nExit},
+    {"error", nError},   {"cause-error", nCauseError}, {"break", nBreak},     {"return", nReturn}, {"exit", nExit},
 };
 NATIVE_LIST(kErrorNatives);
 

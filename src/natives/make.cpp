@@ -70,6 +70,7 @@ Value makeOfType(int code, Value* args, int count) {
     case Type::Decimal: return spec.type == Type::Decimal ? spec : core::makeDecimal(0.0);
     case Type::Tuple:
     case Type::Pair:
+    case Type::Money:
     case Type::Word:
     case Type::SetWord:
     case Type::GetWord:

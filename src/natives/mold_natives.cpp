@@ -11,9 +11,10 @@ using text::MoldMode;
 
 namespace {
 
-// mold value /only: /only takes the brackets off a molded block or paren.
+// mold value /only /all: /only takes the brackets off a molded block or
+// paren; /all writes what `load` gives back equal (see MoldMode::MoldAll).
 void nMold(Value& out, Value* args, int count) {
-  out = text::moldToString(args[0], MoldMode::Mold);
+  out = text::moldToString(args[0], eval::hasRefinement(args, count, "all") ? MoldMode::MoldAll : MoldMode::Mold);
   bool bracketed = args[0].type == Type::Block || args[0].type == Type::Paren;
   core::Series* s = out.u.series;
   if (bracketed && s->length > 1 && eval::hasRefinement(args, count, "only")) {

@@ -326,8 +326,10 @@ bool rangeBound(const Value& v, uint8_t& c) {
 }
 
 // charset: a new bitset from a block of chars, strings (characters below
-// 128), binaries, bitsets and ranges `word - word` (or `word - char`); other
-// values are passed over. A chars that is not a block gives an empty bitset.
+// 128), binaries, bitsets and ranges whose ends are words (their first
+// letters) or chars (`a - z`, `#"a" - #"z"`, `#"0" - nine`); other values,
+// and a word that starts no range, are passed over. A chars that is not a
+// block gives an empty bitset.
 void nCharset(Value& out, Value* args, int) {
   constexpr uint8_t kFirstNonAscii = 128;  // string bytes from here on are skipped
   out = core::makeBitset();
@@ -336,6 +338,13 @@ void nCharset(Value& out, Value* args, int) {
   const Series* s = chars.u.series;
   for (int32_t i = 0; i < s->length; i++) {
     const Value& v = s->cells()[i];
+    uint8_t first, last;
+    if (rangeBound(v, first) && i + 2 < s->length && isWordSpelled(s->cells()[i + 1], "-") &&
+        rangeBound(s->cells()[i + 2], last)) {
+      for (int c = first; c <= last; c++) setBit(out, (uint8_t)c);
+      i += 2;
+      continue;
+    }
     switch (v.type) {
       case Type::Char: setBit(out, v.u.bytes[0]); break;
       case Type::String:
@@ -348,15 +357,6 @@ void nCharset(Value& out, Value* args, int) {
       case Type::Bitset:
         for (int j = 0; j < kBitsetBytes; j++) out.u.series->bytes()[j] |= bitsetByte(v, j);
         break;
-      case Type::Word: {
-        uint8_t first, last;
-        if (i + 2 < s->length && isWordSpelled(s->cells()[i + 1], "-") && rangeBound(s->cells()[i + 2], last)) {
-          rangeBound(v, first);
-          for (int c = first; c <= last; c++) setBit(out, (uint8_t)c);
-          i += 2;
-        }
-        break;
-      }
       default: break;
     }
   }

@@ -1,9 +1,11 @@
 // Conversions: the `to` native, the to-* natives and one converter per target
 // datatype. Unsupported sources give the target's default value rather than
-// an error; only to-integer of text without digits, tuples of more than ten
-// elements and blocks that are no date raise.
+// an error; what raises is text that a number, money, date, time, pair or
+// tuple conversion cannot read whole, tuples of more than ten elements and
+// blocks that are no date.
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +24,7 @@
 #include "natives/series.h"
 #include "text/mold.h"
 #include "text/scan.h"
+#include "text/scan_chars.h"
 
 namespace natives {
 using core::ElemKind;
@@ -56,35 +59,32 @@ bool readInteger(const char*& p, const char* end, int64_t& out) {
   return true;
 }
 
-// decimal: blanks [sign] (digits ["." digits] | "." digits) [exponent].
-// 0.0 when no digit can be read.
-double readDecimal(std::string_view t) {
-  size_t i = 0, n = t.size();
-  while (i < n && isBlank(t[i])) i++;
-  size_t start = i;
-  if (i < n && (t[i] == '+' || t[i] == '-')) i++;
-  size_t digits = 0;
-  while (i < n && isDigit(t[i])) i++, digits++;
-  if (i < n && t[i] == '.') {
-    i++;
-    while (i < n && isDigit(t[i])) i++, digits++;
-  }
-  if (digits == 0) return 0.0;
-  if (i < n && (t[i] == 'e' || t[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < n && (t[j] == '+' || t[j] == '-')) j++;
-    if (j < n && isDigit(t[j])) {
-      while (j < n && isDigit(t[j])) j++;
-      i = j;
-    }
-  }
-  return std::strtod(std::string(t.substr(start, i - start)).c_str(), nullptr);
+bool isBlankText(std::string_view t) {
+  return std::all_of(t.begin(), t.end(), [](char c) { return text::isSpace((uint8_t)c); });
 }
 
-// The first value scanned from the text, or unset when it holds none.
-Value firstScanned(std::string_view t) {
+// Text that a conversion to `target` cannot read: invalid-arg naming the
+// target datatype, with the text.
+[[noreturn]] void raiseUnreadable(Type target, std::string_view t) {
+  core::raiseError("invalid-arg", core::typeName((int)target), core::gcStrdup(std::string(t).c_str()));
+}
+
+// The literal that makes up the whole text (white space around it allowed),
+// or unset when the text holds no value or more than one.
+Value wholeLiteral(std::string_view t) {
   const char* p = t.data();
-  return text::scanValue(p, t.data() + t.size());
+  const char* end = p + t.size();
+  Value v = text::scanValue(p, end);
+  return isBlankText(std::string_view(p, (size_t)(end - p))) ? v : core::makeUnset();
+}
+
+// The literal of the whole text when its type is one of `accepted`; else
+// raises as text that `target` cannot read.
+Value readWhole(Type target, std::string_view t, std::initializer_list<Type> accepted) {
+  Value v = wholeLiteral(t);
+  for (Type a : accepted)
+    if (v.type == a) return v;
+  raiseUnreadable(target, t);
 }
 
 std::string formed(const Value& v) { return text::formText(v); }
@@ -102,14 +102,7 @@ Value toInteger(const Value& v) {
     case Type::Pair: return core::makeInteger(v.u.pair.x);
     case Type::Time: return core::makeInteger(v.u.time.seconds);
     case Type::Money: return core::makeInteger(v.u.i / kMoneyUnit);
-    case Type::String: {
-      std::string_view t = core::textOf(v);
-      const char* p = t.data();
-      int64_t n;
-      if (!readInteger(p, t.data() + t.size(), n))
-        core::raiseError("invalid-arg", "to-integer", core::gcStrdup(std::string(t).c_str()));
-      return core::makeInteger(n);
-    }
+    case Type::String: return readWhole(Type::Integer, core::textOf(v), {Type::Integer});
     default: return core::makeInteger(0);
   }
 }
@@ -120,7 +113,7 @@ Value toDecimal(const Value& v) {
     case Type::Integer: return core::makeDecimal((double)v.u.i);
     case Type::Time: return core::makeDecimal((double)v.u.time.seconds + (double)v.u.time.nanos / 1e9);
     case Type::Money: return core::makeDecimal((double)v.u.i / (double)kMoneyUnit);
-    case Type::String: return core::makeDecimal(readDecimal(core::textOf(v)));
+    case Type::String: return toDecimal(readWhole(Type::Decimal, core::textOf(v), {Type::Decimal, Type::Integer}));
     default: return core::makeDecimal(0.0);
   }
 }
@@ -165,14 +158,17 @@ Value toTuple(const Value& v) {
       std::string_view t = core::textOf(v);
       const char* p = t.data();
       const char* end = p + t.size();
-      int n = 0;
-      while (n < core::kMaxTupleLength && p < end && isDigit(*p)) {
+      while (p < end && text::isSpace((uint8_t)*p)) p++;
+      int n = 0;  // numbers read; those past the tenth are passed over
+      while (p < end && isDigit(*p)) {
         int64_t c = 0;
         for (; p < end && isDigit(*p); p++) c = std::min<int64_t>(c * 10 + (*p - '0'), 256);
-        b[n++] = clampByte(c);
+        if (n < core::kMaxTupleLength) b[n] = clampByte(c);
+        n++;
         if (p == end || *p != '.') break;
         p++;
       }
+      if (n == 0 || !isBlankText(std::string_view(p, (size_t)(end - p)))) raiseUnreadable(Type::Tuple, t);
       return tupleOf(b, n);
     }
     case Type::Binary: {
@@ -209,12 +205,13 @@ Value toPair(const Value& v) {
       const char* p = t.data();
       const char* end = p + t.size();
       int64_t x = 0, y;
-      if (!readInteger(p, end, x)) return core::makePair(0, 0);
+      if (!readInteger(p, end, x)) raiseUnreadable(Type::Pair, t);
       y = x;
       if (p < end && (*p == 'x' || *p == 'X')) {
         p++;
-        if (!readInteger(p, end, y)) y = 0;
+        if (!readInteger(p, end, y)) raiseUnreadable(Type::Pair, t);
       }
+      if (!isBlankText(std::string_view(p, (size_t)(end - p)))) raiseUnreadable(Type::Pair, t);
       return core::makePair(x, y);
     }
     case Type::Block:
@@ -333,10 +330,7 @@ Value toDatatype(const Value& v) {
 Value toTime(const Value& v) {
   switch (v.type) {
     case Type::Time: return v;
-    case Type::String: {
-      Value t = firstScanned(core::textOf(v));
-      return t.type == Type::Time ? t : core::makeTime(0, 0);
-    }
+    case Type::String: return readWhole(Type::Time, core::textOf(v), {Type::Time});
     case Type::Integer: return core::makeTime(v.u.i, 0);
     case Type::Decimal: {
       double whole = std::floor(v.u.d);
@@ -354,10 +348,7 @@ Value epochDate() { return core::makeDate(0, false, 0, 0, 0); }
 Value toDate(const Value& v) {
   switch (v.type) {
     case Type::Date: return v;
-    case Type::String: {
-      Value d = firstScanned(core::textOf(v));
-      return d.type == Type::Date ? d : epochDate();
-    }
+    case Type::String: return readWhole(Type::Date, core::textOf(v), {Type::Date});
     case Type::Integer: return core::makeDate(v.u.i, false, 0, 0, 0);
     case Type::Block:
     case Type::Paren: {
@@ -372,6 +363,7 @@ Value toDate(const Value& v) {
 Value toMoney(const Value& v) {
   switch (v.type) {
     case Type::Money: return v;
+    case Type::String: return toMoney(readWhole(Type::Money, core::textOf(v), {Type::Money, Type::Decimal, Type::Integer}));
     case Type::Integer: return core::makeMoney((int64_t)((uint64_t)v.u.i * kMoneyUnit));
     case Type::Decimal: return core::makeMoney((int64_t)((uint64_t)roundHalfAway(v.u.d * 100) * (kMoneyUnit / 100)));
     default: return core::makeMoney(0);

@@ -90,9 +90,9 @@ bool lineInTable(const LineTable* t, const Series* s, int32_t index, SourceLine&
 }  // namespace
 
 core::Value scanSource(std::string_view source, const char* name, int32_t firstLine, SourceKind kind,
-                       core::Value* header) {
+                       Reading reading, core::Value* header) {
   ValueStarts starts;
-  core::Value block = scanText(source, header, &starts);
+  core::Value block = scanText(source, header, &starts, reading, firstLine);
   LineTable* t = buildTable(source, name, firstLine, starts);
   if (kind == SourceKind::MainScript) {
     gMainScript = t;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include "core/series.h"
 #include "core/value.h"
+#include "text/scan.h"
 
 namespace text {
 
@@ -22,9 +23,11 @@ enum class SourceKind {
 
 // Scans like scanText and keeps a line table for the result. `name` is the
 // file shown in reports (null for text typed or given on the command line);
-// `firstLine` is the line number of the text's first line.
+// `firstLine` is the line number of the text's first line. Script files and
+// --do lines are read as code (unclosed brackets raise syntax), console
+// lines as data.
 core::Value scanSource(std::string_view source, const char* name, int32_t firstLine, SourceKind kind,
-                       core::Value* header = nullptr);
+                       Reading reading, core::Value* header = nullptr);
 
 struct SourceLine {
   const char* name;  // null when the text came from no file

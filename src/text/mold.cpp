@@ -252,11 +252,19 @@ void writeTuple(Series* out, const Value& v) {
 }
 
 // Whole hundredths only, truncated; an amount that truncates to $0.00 is
-// written without a sign, as "-$0.00" would read back as plain zero.
-void writeMoney(Series* out, int64_t amount) {
+// written without a sign, as "-$0.00" would read back as plain zero. With
+// `exact`, the digits below the hundredth follow when there are any.
+void writeMoney(Series* out, int64_t amount, bool exact) {
   uint64_t a = amount < 0 ? 0 - (uint64_t)amount : (uint64_t)amount;
-  bool sign = amount < 0 && a / 100 != 0;
-  putf(out, "%s$%" PRIu64 ".%02" PRIu64, sign ? "-" : "", a / 10000, a % 10000 / 100);
+  uint64_t fraction = a % 10000;  // ten-thousandths
+  int digits = 2;
+  uint64_t shown = fraction / 100;
+  if (exact && fraction % 100 != 0) {
+    digits = fraction % 10 != 0 ? 4 : 3;
+    shown = digits == 4 ? fraction : fraction / 10;
+  }
+  bool sign = amount < 0 && (exact ? a != 0 : a / 100 != 0);
+  putf(out, "%s$%" PRIu64 ".%0*" PRIu64, sign ? "-" : "", a / 10000, digits, shown);
 }
 
 // h:mm, or h:mm:ss when there are seconds or a fraction, then ".fraction"
@@ -346,7 +354,7 @@ void writeBitset(Series* out, const Value& v) {
 // Blocks and parens: elements from the position, separated by single spaces.
 // Form drops a block's brackets (nested blocks too) but keeps a paren's.
 [[gnu::noinline]] void writeBlock(Series* out, const Value& v, MoldMode mode) {
-  bool brackets = mode == MoldMode::Mold || v.type == Type::Paren;
+  bool brackets = mode != MoldMode::Form || v.type == Type::Paren;
   const char* ends = v.type == Type::Paren ? "()" : "[]";
   Series* s = v.u.series;
   if (brackets) put(out, ends[0]);
@@ -359,7 +367,7 @@ void writeBitset(Series* out, const Value& v) {
       if (i) put(out, ' ');
       writeNested(out, s->cells()[from + i], mode);
     }
-    if (mode == MoldMode::Mold && s->loadedText && n > 0) put(out, '\n');
+    if (mode != MoldMode::Form && s->loadedText && n > 0) put(out, '\n');
   }
   if (brackets) put(out, ends[1]);
 }
@@ -498,11 +506,12 @@ void writeDatatype(Series* out, const Value& v, MoldMode mode) {
 // Every value that holds no other values. Kept out of line so that its
 // locals stay out of the frames that recursion through containers stacks up.
 [[gnu::noinline]] void writeLeaf(Series* out, const Value& v, MoldMode mode) {
-  bool mold = mode == MoldMode::Mold;
+  bool mold = mode != MoldMode::Form;
+  bool all = mode == MoldMode::MoldAll;
   switch (v.type) {
-    case Type::None: put(out, "none"); break;
-    case Type::Unset: put(out, "unset"); break;
-    case Type::Logic: put(out, v.u.flag ? "true" : "false"); break;
+    case Type::None: put(out, all ? "#[none]" : "none"); break;
+    case Type::Unset: put(out, all ? "#[unset]" : "unset"); break;
+    case Type::Logic: put(out, all ? (v.u.flag ? "#[true]" : "#[false]") : (v.u.flag ? "true" : "false")); break;
     case Type::Integer: putInteger(out, v.u.i); break;
     case Type::Decimal: writeDecimal(out, v.u.d); break;
     case Type::Char: {
@@ -554,7 +563,7 @@ void writeDatatype(Series* out, const Value& v, MoldMode mode) {
     case Type::Error: writeError(out, v); break;
     case Type::Time: writeTime(out, v); break;
     case Type::Date: writeDate(out, v); break;
-    case Type::Money: writeMoney(out, v.u.i); break;
+    case Type::Money: writeMoney(out, v.u.i, all); break;
     case Type::Image: writeImage(out, v); break;
     case Type::Bitset: writeBitset(out, v); break;
     case Type::Library: put(out, "library"); break;

@@ -8,7 +8,9 @@
 namespace text {
 using core::Value;
 
-enum class MoldMode { Form = 0, Mold = 1 };
+// MoldAll is mold that `load` gives back equal: none, logic and unset in
+// their construction forms (#[none]), money with every decimal it holds.
+enum class MoldMode { Form = 0, Mold = 1, MoldAll = 2 };
 
 // Each writer raises stack-overflow for values nested beyond its limit.
 // Appends the text of v to an output text series.

@@ -3,7 +3,11 @@
 // Design: every input yields values. Text that fits no literal form becomes
 // a word, unterminated strings, binaries and blocks end with the text, and
 // over-long tokens are cut at fixed limits; the only error is nesting deeper
-// than kMaxNesting. A token runs up to a delimiter (whitespace, quotes,
+// than kMaxNesting. Code (a script, `do` of text) is scanned in the checked
+// mode instead: there a block, paren or string left open, or a closing
+// bracket with nothing to close, raises `syntax` naming the fault and its
+// line, since running what the lenient reading makes of it would run
+// something other than what was written. A token runs up to a delimiter (whitespace, quotes,
 // brackets, braces, parens, `;`) and a NUL byte ends the text wherever it
 // occurs. Nested blocks are filled by one loop over an explicit stack of open
 // blocks rather than by recursion, so deep nesting costs no C stack; each
@@ -14,8 +18,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 #include "core/error.h"
 #include "core/gc.h"
 #include "core/series.h"
@@ -45,6 +52,8 @@ struct Scanner {
   const char* noTagCloseFrom = nullptr;
   const char* begin = nullptr;   // start of the text, for the offsets in `starts`
   ValueStarts* starts = nullptr; // where values began, when the caller asks
+  bool checked = false;          // code: unclosed and stray brackets raise syntax
+  int32_t firstLine = 1;         // the number of the text's first line, for syntax errors
   uint8_t at(ptrdiff_t k = 0) const { return charAt(p + k, end); }
 };
 
@@ -60,6 +69,21 @@ void skipSpace(Scanner& s) {
       return;
     }
   }
+}
+
+// ---- Syntax faults (checked mode) ------------------------------------------
+
+// Raises syntax with what is wrong and the line (counted from 1) of `at`.
+[[noreturn]] void raiseSyntax(const Scanner& s, const char* what, const char* at) {
+  int64_t line = s.firstLine + std::count(s.begin, at, '\n');
+  std::string where = "line " + std::to_string(line);
+  core::raiseError("syntax", what, where.c_str());
+}
+
+// In checked mode, a string that reached the end of the text without its
+// closing character (`closer`) opened at `opened`.
+void checkClosed(const Scanner& s, bool closed, const char* what, const char* opened) {
+  if (s.checked && !closed) raiseSyntax(s, what, opened);
 }
 
 // ---- Escapes -------------------------------------------------------------
@@ -127,6 +151,7 @@ int decodeEscape(const char*& q, const char* end) {
 Value readQuoted(Scanner& s, Type type) {
   const char* q = s.p;
   Series* out = nullptr;
+  bool closed = false;
   for (;;) {
     const char* run = q;
     while (q < s.end && *q != '"' && *q != '^' && *q != 0) ++q;
@@ -138,9 +163,10 @@ Value readQuoted(Scanner& s, Type type) {
       if (e >= 0) core::appendByte(out, (uint8_t)e);
       continue;
     }
-    if (c == '"') ++q;
+    if (c == '"') ++q, closed = true;
     break;
   }
+  checkClosed(s, closed, "missing \"", s.p - 1);
   s.p = q;
   return core::makeSeriesValue(type, out);
 }
@@ -151,6 +177,7 @@ Value readBraced(Scanner& s) {
   const char* q = s.p;
   Series* out = nullptr;
   int depth = 1;
+  bool closed = false;
   for (;;) {
     const char* run = q;
     while (q < s.end && *q != '{' && *q != '}' && *q != '^' && *q != 0) ++q;
@@ -165,9 +192,13 @@ Value readBraced(Scanner& s) {
     }
     ++q;
     if (c == '{') ++depth;
-    else if (--depth == 0) break;
+    else if (--depth == 0) {
+      closed = true;
+      break;
+    }
     core::appendByte(out, c);
   }
+  checkClosed(s, closed, "missing }", s.p - 1);
   s.p = q;
   return core::makeSeriesValue(Type::String, out);
 }
@@ -470,39 +501,61 @@ Value scanAtom(Scanner& s) {
 
 inline char closerOf(Type t) { return t == Type::Paren ? ')' : ']'; }
 
-// Fills `root` (whose opening bracket is already read) and every block
-// nested in it, until root is closed or the text ends. `rootLevel` is root's
-// nesting level (0 for the block of a whole text); levels beyond kMaxNesting
-// raise stack-overflow.
-void fillBlock(Scanner& s, const Value& root, size_t rootLevel) {
+// In checked mode: the fault, if any, of meeting `c` (a closer, or 0 for the
+// end of the text) while `open` (opened at `openedAt`, null for the
+// bracketless block of a whole text) is the innermost open block.
+void checkCloser(const Scanner& s, uint8_t c, const Value& open, const char* openedAt) {
+  if (!s.checked) return;
+  if (!openedAt) {
+    if (c == ']') raiseSyntax(s, "unexpected ]", s.p);
+    if (c == ')') raiseSyntax(s, "unexpected )", s.p);
+    return;
+  }
+  if (c != closerOf(open.type)) raiseSyntax(s, open.type == Type::Paren ? "missing )" : "missing ]", openedAt);
+}
+
+// Fills `root` (whose opening bracket is already read, at `rootOpened`, or
+// null when it has none) and every block nested in it, until root is closed
+// or the text ends. `rootLevel` is root's nesting level (0 for the block of
+// a whole text); levels beyond kMaxNesting raise stack-overflow.
+void fillBlock(Scanner& s, const Value& root, size_t rootLevel, const char* rootOpened) {
   core::GcVector<Value> open;  // the innermost open block is last
+  std::vector<const char*> openedAt;  // where each open block's bracket is
   open.push_back(root);
+  openedAt.push_back(rootOpened);
+  auto close = [&] {
+    open.pop_back();
+    openedAt.pop_back();
+    return open.empty();
+  };
   for (;;) {
     skipSpace(s);
     uint8_t c = s.at();
-    if (c == 0) return;
+    if (c == 0) {
+      checkCloser(s, c, open.back(), openedAt.back());
+      return;
+    }
     if (c == ']' || c == ')') {
+      checkCloser(s, c, open.back(), openedAt.back());
       ++s.p;
-      open.pop_back();
-      if (open.empty()) return;
+      if (close()) return;
       continue;
     }
     if (s.starts) [[unlikely]]
       s.starts->push_back(ValueStart{open.back().u.series, (int32_t)std::min<ptrdiff_t>(s.p - s.begin, INT32_MAX)});
     if (c == '[' || c == '(') {
       if (rootLevel + open.size() > kMaxNesting) core::raiseError("stack-overflow");
-      ++s.p;
       Value child = core::makeBlock(8, c == '[' ? Type::Block : Type::Paren);
       core::appendCell(open.back().u.series, child);
       open.push_back(child);
+      openedAt.push_back(s.p++);
       continue;
     }
     Value v = scanAtom(s);
     if (v.type == Type::Unset) {  // #[unset] ends the innermost block
       if (s.starts) s.starts->pop_back();
       if (s.at() == closerOf(open.back().type)) ++s.p;
-      open.pop_back();
-      if (open.empty()) return;
+      if (close()) return;
       continue;
     }
     core::appendCell(open.back().u.series, v);
@@ -519,9 +572,8 @@ Value scanOne(Scanner& s) {
     return core::makeUnset();
   }
   if (c == '[' || c == '(') {
-    ++s.p;
     Value block = core::makeBlock(8, c == '[' ? Type::Block : Type::Paren);
-    fillBlock(s, block, 1);
+    fillBlock(s, block, 1, s.p++);
     return block;
   }
   return scanAtom(s);
@@ -555,7 +607,7 @@ Value scanValue(const char*& cursor, const char* end) {
   return v;
 }
 
-Value scanText(std::string_view source, Value* header, ValueStarts* starts) {
+Value scanText(std::string_view source, Value* header, ValueStarts* starts, Reading reading, int32_t firstLine) {
   const char* begin = source.data();
   const char* end = begin + source.size();
   if (!source.empty())
@@ -563,8 +615,10 @@ Value scanText(std::string_view source, Value* header, ValueStarts* starts) {
   Scanner s{begin, end};
   s.begin = begin;
   s.starts = starts;
+  s.checked = reading == Reading::Code;
+  s.firstLine = firstLine;
   Value block = core::makeBlock(8);
-  fillBlock(s, block, 0);
+  fillBlock(s, block, 0, nullptr);
   block.u.series->loadedText = 1;
   if (header) *header = core::makeNone();
   if (startsWithHeader(block)) {

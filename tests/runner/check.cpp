@@ -8,9 +8,6 @@ namespace runner {
 
 namespace {
 
-// The interpreter always prints this first; tests never spell it out.
-constexpr const char* kBannerPrefix = "PLEXA 2 clone -- ";
-
 // Markers that the address and undefined-behaviour sanitizers write.
 constexpr const char* kSanitizerMarkers[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
                                              ": runtime error: "};
@@ -24,25 +21,23 @@ std::string wantedGot(const std::string& wanted, const std::string& got) {
 
 void checkStdout(const ScriptDirectives& directives, const std::vector<std::string>& actual,
                  std::vector<Failure>& failures) {
-  size_t first = !actual.empty() && actual[0].rfind(kBannerPrefix, 0) == 0 ? 1 : 0;
   const auto& expected = directives.stdoutLines;
   for (size_t i = 0; i < expected.size(); ++i) {
-    size_t at = first + i;
     std::string number = std::to_string(i + 1);
-    if (at >= actual.size()) {
+    if (i >= actual.size()) {
       failures.push_back(
           {expected[i].line, "stdout line " + number + " missing" +
                                  wantedGot(quoted(expected[i].text), "end of output")});
       return;
     }
-    if (actual[at] != expected[i].text) {
+    if (actual[i] != expected[i].text) {
       failures.push_back(
           {expected[i].line, "stdout line " + number + " differs" +
-                                 wantedGot(quoted(expected[i].text), quoted(actual[at]))});
+                                 wantedGot(quoted(expected[i].text), quoted(actual[i]))});
       return;
     }
   }
-  size_t extra = first + expected.size();
+  size_t extra = expected.size();
   if (extra < actual.size()) {
     int line = expected.empty() ? 0 : expected.back().line;
     failures.push_back({line, "unexpected stdout line " + std::to_string(expected.size() + 1) +

@@ -13,18 +13,16 @@ delete %tmp-run-args.txt
 print mold run none               ; expect: none
 
 ; launch starts this interpreter again on a script; the name stays one
-; argument, with /as-is too. Each child flushes its banner, then signs in
-; (written aside and renamed, so the file never shows up empty).
+; argument, with /as-is too. Each child signs in (written aside and renamed,
+; so the file never shows up empty) and prints nothing of its own.
 write %"tmp-launch child;1.src" {prin "" write %tmp-launch.part "one" rename %tmp-launch.part %tmp-launch-1.txt}
 write %"tmp-launch child 2.src" {prin "" write %tmp-launch.part "two" rename %tmp-launch.part %tmp-launch-2.txt}
 result: launch %"tmp-launch child;1.src"
 until [exists? %tmp-launch-1.txt]
-                                  ; expect: PLEXA 2 clone -- 2.7.8.3.1 (deda9-2026-11-10)
 print read %tmp-launch-1.txt      ; expect: one
 print mold result                 ; expect: none
 launch/as-is "tmp-launch child 2.src"
 until [exists? %tmp-launch-2.txt]
-                                  ; expect: PLEXA 2 clone -- 2.7.8.3.1 (deda9-2026-11-10)
 print read %tmp-launch-2.txt      ; expect: two
 foreach file [%"tmp-launch child;1.src" %"tmp-launch child 2.src" %tmp-launch-1.txt %tmp-launch-2.txt] [
     delete file

@@ -7,6 +7,7 @@
 ; stdin: break
 ; stdin: undefined-word
 ; stdin: 3
+; expect: PLEXA 2 clone -- 2.7.8.3.1 (deda9-2026-11-10)
 ; expect: >> == 3
 ; expect: >> >> x
 ; expect: >> >> >> >> == 3

@@ -17,6 +17,16 @@ print error? try [catch [1 / 0]]     ; expect: true
 ; user errors raised with throw of an error value
 e: catch [throw make error! "boom"]
 print error? e                       ; expect: true
+; cause-error raises an error of the given type and id (it used to throw a
+; user error, which any catch took); try and attempt stop it, catch does not.
+e: disarm try [cause-error 'math 'zero-divide none]
+print [e/code e/type e/id mold e/arg1]   ; expect: 400 math zero-divide none
+e: disarm try [cause-error 'script 'bad-thing [1 "two" x]]
+print [e/code e/type e/id mold e/arg1 mold e/arg2 mold e/arg3]   ; expect: 300 script bad-thing "1" "two" "x"
+e: disarm try [throw-error 'user 'oops "why"]
+print [e/code e/type e/id mold e/arg1]   ; expect: 800 user oops "why"
+print error? try [catch [cause-error 'math 'zero-divide none]]   ; expect: true
+print none? attempt [cause-error 'access 'cannot-open "f"]       ; expect: true
 ; an uncaught error ends the script with a message and status 1
 f: func [x] [x / 0]
 f 1

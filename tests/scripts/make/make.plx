@@ -17,8 +17,10 @@ print mold reduce [make tuple! [1 2 3] make pair! "3x4" make word! "w" make set-
 ; expect: [1.2.3 3x4 w v:]
 print mold reduce [make file! next "xab" make file! 12]    ; expect: [%ab %12]
 ; Datatypes with no make rule are returned themselves.
-print mold reduce [make money! 5 make char! 65 make paren! [a] make url! "x" make logic! 1]
-; expect: [money! char! paren! url! logic!]
+print mold reduce [make char! 65 make paren! [a] make url! "x" make logic! 1]
+; expect: [char! paren! url! logic!]
+; make money! converts as to does (it once returned the datatype).
+print mold reduce [make money! 5 make money! 2.5 make money! "$8.17"]   ; expect: [$5.00 $2.50 $8.17]
 bs: make bitset! "abc"
 print mold bs
 ; expect: make bitset! #{

@@ -9,8 +9,12 @@ print f/double 5                 ; expect: 10
 print f/add-n 5 1                ; expect: 6
 ; Refinements are gathered in path order, after the positional argument.
 print f/add-n/double 5 1         ; expect: 11
-; Unknown refinement words and non-word elements are ignored.
-print f/nothing/2/double 5       ; expect: 10
+; Non-word elements are ignored; a refinement the function does not have
+; raises (it was dropped, and its argument taken for the next expression).
+print f/2/double 5               ; expect: 10
+e: disarm try [find/skip [a 1 b 2] 'b 2]
+print [e/id e/arg1 e/arg2]       ; expect: no-refinement find /skip
+print error? try [f/nothing 5]   ; expect: true
 
 ; A function held in an object field: the words after it are refinements.
 o: make object! [

@@ -8,8 +8,10 @@ bits: func [b /local out] [
 b1: charset [a - d]
 b2: charset [c - f]
 print mold bits b1                          ; expect: [97 98 99 100]
-; A range needs a word before the `-`: chars stay single members.
-print mold bits charset [#"a" - #"c"]       ; expect: [97 99]
+; Ranges may end in chars too (they once set only their two ends).
+print mold bits charset [#"a" - #"c"]       ; expect: [97 98 99]
+print mold bits make bitset! [#"0" - #"2" x - #"z" #"a"]   ; expect: [48 49 50 97 120 121 122]
+print mold bits charset [#"a" #"c"]         ; expect: [97 99]
 print mold bits union b1 b2                 ; expect: [97 98 99 100 101 102]
 print mold bits intersect b1 b2             ; expect: [99 100]
 print mold bits exclude b1 b2               ; expect: [97 98]
