@@ -307,8 +307,8 @@ sort: action [
     /case "Case-sensitive sort"
     /skip "Treats the series as records of fixed size"
     size [integer!] "Size of each record"
-    /compare "Uses a comparator function or a record offset"
-    comparator [integer! block! any-function!] "The comparator"
+    /compare "Orders by a comparator function or by a field of each record"
+    comparator [integer! block! any-function!] {A function of two values: TRUE or a positive number puts the first after the second, so func [a b] [a > b] sorts ascending; or an integer, the field (from 1) of each record to order by}
     /part "Sorts only part of the series"
     length [integer!] "Length of the part to sort"
     /all "Compares all fields of each record"
@@ -1004,11 +1004,11 @@ help: native [
     'word "The word (taken literally)"
 ]
 parse: native [
-    "Parses a series according to grammar rules, or splits a string at delimiters."
-    input [series!] "The series to parse"
-    rules [block! string! char! none!] "Rules to parse by (a string, char or NONE splits)"
-    /all "Parses all characters, including whitespace"
-    /case "Uses case-sensitive comparison"
+    {Matches a series against a block of rules: TRUE when they match the whole input. On a string, spaces, tabs and line breaks are skipped before each rule (not after the last; end the rules with END to allow them there). With /all and a char or string as rules, splits a string at that delimiter and returns the pieces.}
+    input [series!] "The string, binary or block to match"
+    rules [block! string! char! none!] "A block of rules; with /all, a char or string to split at"
+    /all "Skips no whitespace (and splits when the rules are a char or string)"
+    /case "Matches letters case-sensitively"
 ]
 keep: native [
     "Appends a value to the block of the running COLLECT; returns the value."

@@ -448,11 +448,40 @@ static FunctionRecord* newNativeRecord(const Value& spec) {
   return f;
 }
 
+// The specs the script library gave natives (with their descriptions), by
+// row; none where it gave none.
+static GcVector<Value>& documentedSpecs() {
+  static GcVector<Value> specs(kRowCount);
+  return specs;
+}
+
+// True when two records take the same parameters and refinements, by name
+// and mode, in the same order.
+static bool sameShape(const FunctionRecord* a, const FunctionRecord* b) {
+  auto sameParams = [](const Param* p, const Param* q, int n) {
+    for (int i = 0; i < n; i++)
+      if (p[i].name != q[i].name || p[i].mode != q[i].mode) return false;
+    return true;
+  };
+  if (a->paramCount != b->paramCount || a->refineCount != b->refineCount) return false;
+  if (a->refineArgTotal != b->refineArgTotal || !sameParams(a->params, b->params, a->paramCount)) return false;
+  for (int r = 0; r < a->refineCount; r++)
+    if (a->refines[r].name != b->refines[r].name || a->refines[r].argCount != b->refines[r].argCount) return false;
+  return sameParams(a->refineArgs, b->refineArgs, a->refineArgTotal);
+}
+
 FunctionRecord* makeNativeFromRow(int row) {
   // The spec text scans to a one-value block holding the spec block.
   Value scanned = text::scanText(kNativeTable[row].spec);
   Value spec = scanned.u.series->length > 0 ? scanned.u.series->cells()[0] : makeBlock();
   FunctionRecord* f = newNativeRecord(spec);
+  // A native made again after the library documented it keeps that spec, so
+  // `help` still describes it, as long as it takes the row's arguments.
+  const Value& documented = documentedSpecs()[row];
+  if (documented.type == Type::Block) {
+    FunctionRecord* d = newNativeRecord(documented);
+    if (sameShape(f, d)) f = d;
+  }
   attachRow(f, row);
   f->name = intern(kNativeTable[row].name);
   return f;
@@ -465,6 +494,7 @@ void resolveNativeName(FunctionRecord* f, Symbol* name) {
   f->name = name;
   if (row < 0) return;
   attachRow(f, row);
+  documentedSpecs()[row] = f->spec;
 }
 
 void registerAllNatives() {

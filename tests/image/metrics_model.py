@@ -114,7 +114,7 @@ def main():
         o = offset_to_caret(text, size, fixed, point, origin)
         expected.append("%dx%d %dx%d %d" % (s[0], s[1], c[0], c[1], o))
     run = subprocess.run([sys.argv[1], "--do", "\n".join(lines)], capture_output=True, text=True)
-    got = run.stdout.splitlines()[1:]
+    got = run.stdout.splitlines()
     bad = [(lines[2 * i], e, g) for i, (e, g) in enumerate(zip(expected, got)) if e != g]
     if len(got) != len(expected) or bad:
         print("cases:", len(expected), "answers:", len(got), run.stderr[:500])

@@ -20,7 +20,7 @@ struct Failure {
 // start another line.
 std::vector<std::string> splitLines(const std::string& text);
 
-// Standard output must match the expected lines exactly (after the banner),
+// Standard output must match the expected lines exactly,
 // the expected stderr lines must occur in order, the exit status must match,
 // and the run must not crash, time out or carry a sanitizer report. At most
 // one failure is given per kind, the first one found.
