@@ -5,3 +5,4 @@ print "before"
 ]
 print "after"
 ; expect-stderr: ** Script error: syntax unexpected ] line 5
+; expect-exit: 1
