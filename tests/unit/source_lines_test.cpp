@@ -34,7 +34,7 @@ TEST(OpenText, FormsThatGoOnOverLines) {
 TEST(LineTable, LinesOfNestedValuesCountTheFirstLine) {
   core::Value header;
   const char* source = "plexa [\n  title: \"t\"\n]\na: 1\nf: func [x] [\n  x / 0\n]\n";
-  core::Value block = text::scanSource(source, "t.plx", 2, text::SourceKind::Loaded, &header);
+  core::Value block = text::scanSource(source, "t.plx", 2, text::SourceKind::Loaded, text::Reading::Code, &header);
   ASSERT_EQ(block.type, core::Type::Block);
   const core::Series* top = block.u.series;
   text::SourceLine at{};
