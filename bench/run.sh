@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Benchmarks: times each bench/NAME.plx under build/plexa-view against its
-# sibling bench/NAME.py under /usr/bin/python3, after checking that both print
-# the same output, and prints the median times and their ratio.
+# siblings bench/NAME.py under /usr/bin/python3, bench/NAME.lua under lua5.4
+# and bench/NAME.pl under perl (the last two where they exist), after checking
+# that all print the same output, and prints the median times and PLEXA's
+# ratio to each.
 #   bash bench/run.sh [-n RUNS] [NAME...]
 # PLEXA=path/to/plexa-view times that binary instead of building build/.
 set -euo pipefail
@@ -11,6 +13,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 bench=$root/bench
 plexa=${PLEXA:-$root/build/plexa-view}
 python=/usr/bin/python3  # the system's, not whatever comes first on PATH
+lua=/usr/bin/lua5.4
+perl=/usr/bin/perl
 runs=5
 
 while (($#)); do
@@ -25,10 +29,12 @@ if ! [[ $runs =~ ^[1-9][0-9]*$ ]]; then
   echo "run.sh: -n needs a positive count" >&2
   exit 2
 fi
-if [[ ! -x $python ]]; then
-  echo "run.sh: $python is missing; install it with: apt-get install -y python3" >&2
-  exit 1
-fi
+for tool in "$python:python3" "$lua:lua5.4" "$perl:perl"; do
+  if [[ ! -x ${tool%%:*} ]]; then
+    echo "run.sh: ${tool%%:*} is missing; install it with: apt-get install -y ${tool##*:}" >&2
+    exit 1
+  fi
+done
 
 names=("$@")
 if ((${#names[@]} == 0)); then
@@ -63,40 +69,61 @@ medianOf() {
   printf '%s\n' "$@" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 
-printf '%-20s %10s %10s %8s  %s\n' benchmark "plexa ms" "python ms" ratio check
+# The languages compared with PLEXA: name, file suffix, interpreter.
+others=("python py $python" "lua lua $lua" "perl pl $perl")
+
+# ratioOf A B: A / B to two places, or "-" when B is missing.
+ratioOf() {
+  awk -v p="$1" -v q="$2" 'BEGIN { if (q != "-" && q > 0) printf "%.2f", p / q; else print "-" }'
+}
+
+printf '%-16s %9s %9s %9s %9s %7s %7s %7s  %s\n' benchmark "plexa ms" "python" "lua" "perl" "x py" "x lua" "x perl" check
 failed=0
 for name in "${names[@]}"; do
   if [[ ! -f $bench/$name.plx || ! -f $bench/$name.py ]]; then
-    printf '%-20s %s\n' "$name" "missing $name.plx or $name.py"
+    printf '%-16s %s\n' "$name" "missing $name.plx or $name.py"
     failed=1
     continue
   fi
-  plexaTimes=()
-  pythonTimes=()
-  plexaStatus=0
-  pythonStatus=0
+  # Runs alternate between the languages so that a change in the machine's
+  # load touches them all alike.
+  declare -A times=() status=()
   for ((i = 0; i < runs; i++)); do
     timeRun "$scratch/plexa" "$plexa" "$name.plx"
-    plexaTimes+=("$elapsedMs")
-    ((runStatus == 0)) || plexaStatus=$runStatus
-    timeRun "$scratch/python" "$python" "$name.py"
-    pythonTimes+=("$elapsedMs")
-    ((runStatus == 0)) || pythonStatus=$runStatus
+    times[plexa]+=" $elapsedMs"
+    ((runStatus == 0)) || status[plexa]=$runStatus
+    for other in "${others[@]}"; do
+      read -r lang suffix interpreter <<<"$other"
+      [[ -f $bench/$name.$suffix ]] || continue
+      timeRun "$scratch/$lang" "$interpreter" "$name.$suffix"
+      times[$lang]+=" $elapsedMs"
+      ((runStatus == 0)) || status[$lang]=$runStatus
+    done
   done
   check=ok
-  if ((plexaStatus != 0)); then
-    check="plexa exit $plexaStatus"
-  elif ((pythonStatus != 0)); then
-    check="python exit $pythonStatus"
-  elif [[ -s $scratch/plexa.err || -s $scratch/python.err ]]; then
-    check="stderr: $(cat "$scratch/plexa.err" "$scratch/python.err" | head -n 1)"
-  elif ! cmp -s "$scratch/plexa.out" "$scratch/python.out"; then
-    check="OUTPUT DIFFERS"
-  fi
+  for lang in plexa python lua perl; do
+    [[ -n ${times[$lang]:-} ]] || continue
+    if [[ -n ${status[$lang]:-} ]]; then
+      check="$lang exit ${status[$lang]}"
+    elif [[ -s $scratch/$lang.err ]]; then
+      check="stderr: $lang: $(head -n 1 "$scratch/$lang.err")"
+    elif [[ $lang != plexa ]] && ! cmp -s "$scratch/plexa.out" "$scratch/$lang.out"; then
+      check="OUTPUT DIFFERS ($lang)"
+    fi
+    [[ $check == ok ]] || break
+  done
   [[ $check == ok ]] || failed=1
-  plexaMs=$(medianOf "${plexaTimes[@]}")
-  pythonMs=$(medianOf "${pythonTimes[@]}")
-  ratio=$(awk -v p="$plexaMs" -v q="$pythonMs" 'BEGIN { if (q > 0) printf "%.2f", p / q; else print "-" }')
-  printf '%-20s %10s %10s %8s  %s\n' "$name" "$plexaMs" "$pythonMs" "$ratio" "$check"
+  declare -A medians=()
+  for lang in plexa python lua perl; do
+    medians[$lang]=-
+    # shellcheck disable=SC2086  # the times are a space-separated list
+    [[ -n ${times[$lang]:-} ]] && medians[$lang]=$(medianOf ${times[$lang]})
+  done
+  printf '%-16s %9s %9s %9s %9s %7s %7s %7s  %s\n' "$name" "${medians[plexa]}" \
+    "${medians[python]}" "${medians[lua]}" "${medians[perl]}" \
+    "$(ratioOf "${medians[plexa]}" "${medians[python]}")" \
+    "$(ratioOf "${medians[plexa]}" "${medians[lua]}")" \
+    "$(ratioOf "${medians[plexa]}" "${medians[perl]}")" "$check"
+  unset times status medians
 done
 exit "$failed"

@@ -1,0 +1,7 @@
+-- Function calls: naive recursive Fibonacci, two calls per step. A global
+-- function, as in the PLEXA and Python versions.
+function fib(n)
+  if n < 2 then return n end
+  return fib(n - 1) + fib(n - 2)
+end
+print(fib(33))
