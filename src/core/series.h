@@ -15,6 +15,7 @@ struct Series {
   int32_t capacity;   // elements allocated, at least 1
   uint8_t loadedText; // set only on the top-level block scan-text returns
   uint8_t runs;       // evaluations from the head since the cells last changed
+  uint8_t outsideHeap; // bytes from malloc, freed with the series (series.cpp)
   void* data;         // bytes (text: capacity + 1, NUL after the last) or cells
   // The evaluator's decoded form of a block's cells (eval/decoded.h).
   // It describes the cells as they were when it was made, so anything that

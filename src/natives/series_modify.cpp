@@ -79,10 +79,24 @@ char* spliceGap(Series* s, int32_t pos, int32_t removed, int64_t inserted) {
 // Puts k copies of n elements at pos in place of `removed` elements.
 void spliceRepeated(Series* s, int32_t pos, int32_t removed, const void* src, int64_t n, int64_t k) {
   if (n > 0 && k > kMaxSeriesLength / n) core::raiseError("out-of-range");
-  char* gap = spliceGap(s, pos, removed, n * k);
   size_t bytes = elemSize(s) * (size_t)n;
+  // Elements taken from the series itself are copied out first: opening
+  // the gap moves them, or frees the buffer they are in.
+  std::string own;
+  const uintptr_t from = reinterpret_cast<uintptr_t>(src), data = reinterpret_cast<uintptr_t>(s->data);
+  if (bytes && from >= data && from < data + elemSize(s) * (size_t)s->length) {
+    own.assign(static_cast<const char*>(src), bytes);
+    src = own.data();
+  }
+  char* gap = spliceGap(s, pos, removed, n * k);
   if (bytes == 0) return;
-  for (int64_t i = 0; i < k; i++) std::memcpy(gap + bytes * (size_t)i, src, bytes);
+  // One copy, then the filled part doubled: large repeats at memory speed.
+  std::memcpy(gap, src, bytes);
+  for (size_t done = bytes, total = bytes * (size_t)k; done < total;) {
+    size_t more = std::min(done, total - done);
+    std::memcpy(gap + done, gap, more);
+    done += more;
+  }
 }
 
 // The values a block series receives: those of a block value from its

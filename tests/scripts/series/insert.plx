@@ -37,3 +37,19 @@ print same? o insert o 5                     ; expect: true
 err [insert 5 1]                             ; expect: expect-arg insert series
 err [insert/dup [] 1 "x"]                    ; expect: expect-arg insert count
 
+; A series inserted into itself goes in as it was before the insertion,
+; whether or not the series had room.
+s: copy "abcdef"  insert s next s  print s          ; expect: bcdefabcdef
+s: copy "abcdef"  insert skip s 2 s  print s        ; expect: ababcdefcdef
+s: copy "abcdef"  insert/dup s next s 2  print s    ; expect: bcdefbcdefabcdef
+s: copy "ab"  loop 3 [append s s]  print s          ; expect: abababababababab
+bin: #{0102}  insert bin next bin  print mold bin   ; expect: #{020102}
+; Large strings (their bytes live outside the collected heap) grow, copy,
+; repeat into themselves and are reclaimed like small ones.
+big: copy "0123456789"  insert/dup big "abcdefghij" 300000
+print length? big                                   ; expect: 3000010
+append big copy big  print length? big              ; expect: 6000020
+print copy/part skip big 2999995 20                 ; expect: fghij0123456789abcde
+insert/dup skip big 5 "xy" 3  print copy/part big 12  ; expect: abcdexyxyxyf
+loop 20 [t: insert/dup copy "" "z" 2000000]
+print length? head t                                ; expect: 2000000
