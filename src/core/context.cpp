@@ -76,26 +76,47 @@ int32_t findSlot(const Context* c, const Symbol* sym) {
   return -1;
 }
 
+namespace {
+// Makes room for `needed` entries, doubling.
+void ensureRoom(Context* c, int32_t needed) {
+  if (needed <= c->capacity) return;
+  int32_t cap = c->capacity * 2;
+  while (cap < needed) cap *= 2;
+  auto* names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)cap));
+  auto* values = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)cap));
+  std::memcpy(names, c->names, sizeof(Symbol*) * (size_t)c->count);
+  std::memcpy(static_cast<void*>(values), c->values, sizeof(Value) * (size_t)c->count);
+  c->names = names;
+  c->values = values;
+  c->capacity = cap;
+  if (c->hash) rebuildHash(c);
+}
+}  // namespace
+
 int32_t appendEntry(Context* c, Symbol* sym, const Value& v) {
   shapeChanged();
   if (!c->hasDuplicates && findSlot(c, sym) >= 0) c->hasDuplicates = true;
-  if (c->count >= c->capacity) {
-    int32_t cap = c->capacity * 2;
-    auto* names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)cap));
-    auto* values = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)cap));
-    std::memcpy(names, c->names, sizeof(Symbol*) * (size_t)c->count);
-    std::memcpy(static_cast<void*>(values), c->values, sizeof(Value) * (size_t)c->count);
-    c->names = names;
-    c->values = values;
-    c->capacity = cap;
-    if (c->hash) rebuildHash(c);
-  }
+  ensureRoom(c, c->count + 1);
   int32_t slot = c->count++;
   c->names[slot] = sym;
   c->values[slot] = v;
   if (c->hash) hashInsert(c, slot);
   else if (c->count > kHashFrom) rebuildHash(c);
   return slot;
+}
+
+void copyEntries(Context* c, const Context* from) {
+  if (c->count != 0) {  // names already there may repeat one of from's
+    for (int32_t i = 0; i < from->count; i++) appendEntry(c, from->names[i], from->values[i]);
+    return;
+  }
+  shapeChanged();
+  ensureRoom(c, from->count);
+  std::memcpy(c->names, from->names, sizeof(Symbol*) * (size_t)from->count);
+  std::memcpy(static_cast<void*>(c->values), from->values, sizeof(Value) * (size_t)from->count);
+  c->count = from->count;
+  c->hasDuplicates = from->hasDuplicates;
+  if (c->count > kHashFrom) rebuildHash(c);
 }
 
 int32_t putEntry(Context* c, Symbol* sym, const Value& v) {

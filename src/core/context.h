@@ -33,6 +33,9 @@ inline Value* findValue(Context* c, const Symbol* sym) {
 }
 // Appends without checking for an existing entry; returns the slot.
 int32_t appendEntry(Context* c, Symbol* sym, const Value& v);
+// Appends every entry of `from`, names and values as they are: for an empty
+// c, as one change of shape with no search.
+void copyEntries(Context* c, const Context* from);
 // Overwrites the newest entry of that name or appends one; returns the slot.
 int32_t putEntry(Context* c, Symbol* sym, const Value& v);
 inline int32_t putEntry(Context* c, std::string_view name, const Value& v) { return putEntry(c, intern(name), v); }

@@ -290,7 +290,7 @@ FunctionRecord* cloneFunctionForObject(FunctionRecord* f, Context* oldObject, Co
   Context* oldOwn = f->ownContext;
   Context* own = newContext(newObject, oldOwn->capacity);
   own->owner = g;
-  for (int32_t i = 0; i < oldOwn->count; i++) appendEntry(own, oldOwn->names[i], oldOwn->values[i]);
+  copyEntries(own, oldOwn);
   g->ownContext = own;
   g->body = deepCopyRebind(f->body, oldOwn, own, oldObject, newObject);
   return g;

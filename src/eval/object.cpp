@@ -73,8 +73,8 @@ Value makeObjectFromSpec(const Value& spec, Context* prototype) {
   Context* ctx = newContext(gEval.current, room);
   static Symbol* const self = intern("self");
   if (prototype) {
-    for (int32_t i = 0; i < prototype->count; i++)
-      appendEntry(ctx, prototype->names[i], copyEntryValue(prototype->values[i], prototype, ctx));
+    copyEntries(ctx, prototype);
+    for (int32_t i = 0; i < ctx->count; i++) ctx->values[i] = copyEntryValue(ctx->values[i], prototype, ctx);
     putEntry(ctx, self, makeObject(ctx));
   } else {
     appendEntry(ctx, self, makeObject(ctx));
