@@ -25,8 +25,8 @@ print [e/n mold e/blk]                       ; expect: 1 [1 [2]]
 ; and the prototype's own changes afterwards reach none of them.
 big: make object! [f1: 1 f2: 2 f3: 3 f4: 4 f5: 5 f6: 6 f7: 7 f8: 8 f9: 9 f10: 10 f11: 11 f12: 12 f13: 13 f14: 14]
 kid: make big [f14: 140 extra: f1 + f13]
-print [kid/f1 kid/f13 kid/f14 kid/extra big/f14]   ; expect: 1 13 140 14 140
-print [length? words-of kid last words-of kid in big 'extra]  ; expect: 15 extra none
+print [kid/f1 kid/f13 kid/f14 kid/extra big/f14]   ; expect: 1 13 140 14 14
+print [length? words-of kid last words-of kid none? find words-of big 'extra]  ; expect: 15 extra true
 grandkid: make kid [f2: 20]
 big/f1: 100
 print [grandkid/f1 grandkid/f2 grandkid/extra kid/f2 big/f1]  ; expect: 1 20 14 2 100
