@@ -45,7 +45,10 @@ track: func [
     exit
 ]
 
-lyt-error: func [item] [cause-error 'script 'invalid-arg :item]
+lyt-error: func [
+    "Raises invalid-arg for a layout description item it cannot use."
+    item "The item"
+] [cause-error 'script 'invalid-arg :item]
 
 ; Sliders and scrollers follow the pointer while the button is down and run
 ; their action when it is released.
@@ -86,7 +89,10 @@ lyt-face: make face [
     lyt-window: none
 ]
 
-lyt-font: func [size [integer!] align [word!] /bold] [
+lyt-font: func [
+    "Makes a font object of a size and alignment for a layout style."
+    size [integer!] "Font size" align [word!] "Horizontal alignment" /bold "Bold face"
+] [
     make system/standard/font [
         size: size align: align valign: 'top style: either bold ['bold] [none]
     ]
@@ -94,11 +100,12 @@ lyt-font: func [size [integer!] align [word!] /bold] [
 
 lyt-edge: make object! [color: 128.128.128 image: none effect: none size: 2x2]
 
-lyt-para: does [make system/standard/para [origin: 2x2 margin: 2x2]]
+lyt-para: func ["Makes the para object layout styles start with."] [make system/standard/para [origin: 2x2 margin: 2x2]]
 
 lyt-style: func [
     "Makes a style: a copy of PARENT with FIELDS set and, when NAME is given, that STYLE word."
-    parent [object!] fields [block!] /named name [word!]
+    parent [object!] "The face to copy" fields [block!] "Field values to set"
+    /named "Records the style name" name [word!] "The style name"
     /local s
 ][
     s: make parent fields
@@ -106,14 +113,20 @@ lyt-style: func [
     s
 ]
 
-lyt-text-style: func [name size /bold] [
+lyt-text-style: func [
+    "Makes a text style that sizes itself to its text."
+    name "The style name" size "Font size" /bold "Bold face"
+] [
     lyt-style/named lyt-face compose [
         font: (either bold [lyt-font/bold size 'left] [lyt-font size 'left])
         para: lyt-para lyt-auto: 'text size: 0x0
     ] name
 ]
 
-lyt-control: func [name size fields] [
+lyt-control: func [
+    "Makes a control style of a size with centred text."
+    name "The style name" size "The default size" fields "Further field values"
+] [
     lyt-style/named lyt-face append compose [size: (size) font: lyt-font 12 'center para: lyt-para] fields name
 ]
 
@@ -154,9 +167,15 @@ lyt-styles: reduce [
 
 ; Sets a face's name with no locals in the way: names written at the top of
 ; a script are looked up from the current function outwards.
-lyt-set: func [lyt-name lyt-face-value] [set lyt-name lyt-face-value]
+lyt-set: func [
+    "Sets the word a layout description names to a face."
+    lyt-name "The word" lyt-face-value "The face"
+] [set lyt-name lyt-face-value]
 
-lyt-run-action: func [face] [
+lyt-run-action: func [
+    "Runs the action of a face (a function gets the face and its value; a block is done)."
+    face "The face"
+] [
     case [
         function? get in face 'action [face/action face get-face face]
         block? get in face 'action [do face/action]
@@ -165,7 +184,7 @@ lyt-run-action: func [face] [
 
 lyt-refresh: func [
     "Rebuilds what a canvas style shows from its data: bars, knobs and list lines."
-    face [object!]
+    face [object!] "The canvas face"
     /local w h lines top y line
 ][
     w: face/size/x h: face/size/y
@@ -205,7 +224,7 @@ lyt-refresh: func [
 
 lyt-pick: func [
     "Picks a line of a list face (scrolling so that it and its neighbours stay in view) and runs its action."
-    list [object!] line [string! none!]
+    list [object!] "The list face" line [string! none!] "The line to pick (NONE picks none)"
     /local pos lines
 ][
     list/picked: line
@@ -222,7 +241,7 @@ lyt-pick: func [
 
 lyt-own: func [
     "Gives a new face its own font, para and edge objects, so facets change only this face."
-    face [object!]
+    face [object!] "The face"
 ][
     if object? face/font [face/font: make face/font []]
     if object? face/para [face/para: make face/para []]
@@ -232,7 +251,8 @@ lyt-own: func [
 
 lyt-facets: func [
     "Applies the facets that follow a style word; returns the face (WITH makes a new one) and the description after them."
-    face [object!] specs [block!] sheet [block!] gap [pair!]
+    face [object!] "The face" specs [block!] "The description from the facets on"
+    sheet [block!] "The styles in force" gap [pair!] "The space between faces"
     /local item colors arg sized inner
 ][
     colors: 0
@@ -306,7 +326,7 @@ lyt-facets: func [
 
 lyt-fit: func [
     "Works out the size of a face whose style sizes itself, unless a pair facet gave it."
-    face [object!] sized [word! none!]
+    face [object!] "The face" sized [word! none!] "How its style sizes it (NONE: a pair facet gave the size)"
     /local text-size
 ][
     if sized = 'pair [exit]
@@ -327,7 +347,8 @@ lyt-fit: func [
 
 lyt-place: func [
     "Lays out a description; returns [pane extent lifted title background size inits]."
-    specs [block!] sheet [block!] margin [pair!] gap [pair!]
+    specs [block!] "The description" sheet [block!] "The styles in force"
+    margin [pair!] "Space around the faces" gap [pair!] "Space between faces"
     /local pos anchor flow line-start line-extent placed? pane lifted title background
            win-size inits item name proto f extent inner result shape
 ][
@@ -450,7 +471,7 @@ layout: func [
     if placed/4 [window/text: placed/4]
     window/color: 224.224.224
     window/image: none
-    switch type?/word placed/5 [
+    switch type? placed/5 [
         tuple! [window/color: placed/5]
         image! [window/image: placed/5]
         block! [window/effect: placed/5]
@@ -464,7 +485,7 @@ layout: func [
 
 lyt-remember: func [
     "Records the value every face of a tree has now, for RESET-FACES, and the window it is in."
-    face [object!] window [object!]
+    face [object!] "The top of the tree" window [object!] "The window face"
     /local item
 ][
     face/lyt-initial: get-face face
@@ -476,7 +497,11 @@ lyt-remember: func [
 
 ; The window's key handling: Return in a field runs the field's action and
 ; then the window's enter button; other keys go on to the key-code lookup.
-lyt-window-detect: func [face event /local focal] [
+lyt-window-detect: func [
+    "Runs a focused field's action when Enter is pressed in a layout window."
+    face "The window face" event "The event"
+    /local focal
+] [
     if all [event/type = 'key event/key = #"^M"] [
         focal: lyt-focal-face
         if all [object? focal find words-of focal 'style focal/style = 'field] [
@@ -490,7 +515,10 @@ lyt-window-detect: func [face event /local focal] [
 
 ; The face with the keyboard focus: View keeps it in the screen face's
 ; FOCAL-FACE field and in the global word of that name.
-lyt-focal-face: func [/local screen] [
+lyt-focal-face: func [
+    "Returns the face that has the focus, or NONE."
+    /local screen
+] [
     screen: system/view/screen-face
     any [
         all [find words-of screen 'focal-face object? screen/focal-face screen/focal-face]
@@ -500,7 +528,7 @@ lyt-focal-face: func [/local screen] [
 
 lyt-press-key: func [
     "Runs the action of the first face of a window tree whose key code is KEY."
-    face [object!] key [char!]
+    face [object!] "The top of the window tree" key [char!] "The key code"
     /local item
 ][
     if all [find words-of face 'keycode face/keycode = key] [lyt-run-action face return true]
@@ -533,7 +561,10 @@ stylize: func [
 
 ;-- Face values
 
-lyt-value-kind: func [face [object!]] [
+lyt-value-kind: func [
+    "Returns what kind of value a face holds: text, logic, number or list."
+    face [object!] "The face"
+] [
     case [
         not word? get in face 'style ['text]
         find lyt-logic-styles face/style ['logic]
