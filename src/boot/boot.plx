@@ -1538,7 +1538,7 @@ replace: func [
     replace "The new value (a function is called with the series at each match)"
     /all "Replaces every occurrence"
     /case "Uses case-sensitive comparison"
-    /local save-target len value pos
+    /local save-target len value pos kept
 ][
     save-target: target
     if any-string? target [
@@ -1550,6 +1550,20 @@ replace: func [
         either any [any-string? :search binary? :search] [length? search] [1]
     ]
     if len = 0 [return save-target]
+    ; `all` and `case` are the refinements here, not the natives
+    if all [if (block? target) and (not any-function? :replace) [
+        ; One pass: the runs between matches and the replacements gather in
+        ; a new block that then takes the place of the values, where changing
+        ; in place would move the whole tail at every match.
+        kept: make block! length? target
+        while [pos: either case [find/case target :search] [find target :search]] [
+            insert/part tail kept target pos
+            insert tail kept :replace
+            target: skip pos len
+        ]
+        change/part save-target append kept target tail save-target
+        return save-target
+    ]]
     while [pos: either case [find/case target :search] [find target :search]] [
         value: either any-function? :replace [replace pos] [:replace]
         target: change/part pos :value len
@@ -1600,7 +1614,10 @@ extract: func [
     if width < 1 [width: 1]
     if not index [pos: 1]
     if not into [output: make block! length? series]
-    series: skip series pos - 1
+    ; skip reads only the low 32 bits of its offset: steps beyond the
+    ; series are cut to its length, so every step moves toward the tail
+    series: skip series max 0 min pos - 1 length? series
+    width: min width length? series
     while [not tail? series] [
         append/only output pick series 1
         series: skip series width

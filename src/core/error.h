@@ -40,6 +40,10 @@ extern int gCatchDepth;   // catches currently active
 extern void (*gRaiseHook)();
 
 [[noreturn]] void raiseError(const char* id, const char* arg1 = nullptr, const char* arg2 = nullptr);
+// Sets the error state to no-memory (no arguments) for an allocation that
+// failed with std::bad_alloc, which handlers take as this error. Allocates
+// nothing: the texts are constants.
+void noteNoMemory();
 // expect-arg naming the native, the argument and the accepted types.
 [[noreturn]] void raiseExpectArg(const char* native, const char* arg, const char* types);
 // Raises an error of a type and id a script chose (`cause-error`): `try`

@@ -246,6 +246,16 @@ Value makeBinary(const void* bytes, size_t n) {
   return makeSeriesValue(Type::Binary, byteSeriesOf(ElemKind::Bytes, bytes, n));
 }
 
+Value adoptString(void* buffer, size_t n) {
+  Series* s = gcNew<Series>();
+  s->kind = ElemKind::Text;
+  s->data = buffer;
+  s->length = (int32_t)n;
+  s->capacity = (int32_t)n;
+  terminate(s);
+  return makeSeriesValue(Type::String, s);
+}
+
 Value makeBlock(int32_t capacity, Type t) {
   return makeSeriesValue(t, createSeries(ElemKind::Cells, capacity));
 }

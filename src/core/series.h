@@ -55,6 +55,9 @@ Series* copySeriesPart(const Series* src, int32_t from, int32_t n);
 // Value constructors backed by a new series.
 Value makeString(std::string_view text, Type t = Type::String);
 Value makeBinary(const void* bytes, size_t n);
+// A string whose text is the first n bytes of `buffer`, a collected atomic
+// buffer of at least n + 1 bytes that the series takes over (no copy).
+Value adoptString(void* buffer, size_t n);
 Value makeBlock(int32_t capacity = 8, Type t = Type::Block);
 Value makeBitset();
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 #include "core/error_trail.h"
 #include "core/gc.h"
 #include "eval/cell_stack.h"
@@ -254,7 +256,25 @@ void setStackBounds(const void* base, size_t usable) {
 // null (no bound) until the interpreter thread sets it.
 const char* gStackLimit = nullptr;
 
-void raiseStackOverflow() { raiseError("stack-overflow"); }
+bool gStackOverflowed = false;
+
+void raiseStackOverflow() {
+  gStackOverflowed = true;
+  raiseError("stack-overflow");
+}
+
+// The pages between the bound and a little below the handler's own frame
+// held the frames of the runaway recursion; they stay resident after the
+// unwind unless handed back. They come back as zero pages if reached again.
+void releaseDeepStack() {
+  constexpr uintptr_t kKeptBelowFrame = uintptr_t(256) << 10;  // for the calls right after
+  gStackOverflowed = false;
+  char probe = 0;
+  uintptr_t page = (uintptr_t)sysconf(_SC_PAGESIZE);
+  uintptr_t low = ((uintptr_t)gStackLimit + page - 1) & ~(page - 1);
+  uintptr_t high = ((uintptr_t)&probe - kKeptBelowFrame) & ~(page - 1);
+  if (gStackLimit && high > low) madvise((void*)low, high - low, MADV_DONTNEED);
+}
 
 SavedState::SavedState()
     : current(gEval.current), runningNative(gEval.runningNative), catchDepth(gCatchDepth) {}

@@ -4,6 +4,7 @@
 // set the exit signal, which every block evaluation and loop checks.
 #pragma once
 #include <cstdint>
+#include <new>
 #include "core/context.h"
 #include "core/error.h"
 #include "core/series.h"
@@ -82,6 +83,10 @@ void setStackBounds(const void* base, size_t usable);
 // recursion ends in an error instead of a crash.
 extern const char* gStackLimit;  // lowest address evaluation may reach
 [[noreturn]] void raiseStackOverflow();
+// Set by raiseStackOverflow until the handler that takes the error has
+// handed the deep stack's pages back (releaseDeepStack).
+extern bool gStackOverflowed;
+void releaseDeepStack();
 struct DepthGuard {
   DepthGuard() {
     char probe = 0;
@@ -100,7 +105,8 @@ struct SavedState {
 };
 
 // Runs code under an error handler; on error restores state and returns
-// false, leaving the error in core::gErrorState.
+// false, leaving the error in core::gErrorState. Running out of memory is
+// the error no-memory.
 template <class F>
 bool guarded(F&& body) {
   SavedState saved;
@@ -108,6 +114,11 @@ bool guarded(F&& body) {
     body();
     return true;
   } catch (const core::ScriptError&) {
+    saved.restore();
+    if (gStackOverflowed) releaseDeepStack();
+    return false;
+  } catch (const std::bad_alloc&) {
+    core::noteNoMemory();
     saved.restore();
     return false;
   }

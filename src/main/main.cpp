@@ -13,13 +13,16 @@
 namespace {
 
 constexpr size_t kInterpreterStack = size_t(1) << 30;  // reserved, touched on demand
-// What nested evaluation may use of it, leaving room for the natives and
-// the error path. Sanitizer builds have far larger frames and an unwinder
-// that only cleans up stacks of a few tens of megabytes, so they stop sooner.
+// What nested evaluation may use of it, the rest being room for the natives
+// and the error path: enough for tens of thousands of nested calls, while a
+// runaway recursion ends within a fraction of a second and a few tens of
+// megabytes (a deeper bound costs time too: the collector scans the whole
+// stack in use). Sanitizer builds keep a like bound; their larger frames
+// reach less deep.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr size_t kEvaluationStack = size_t(56) << 20;
 #else
-constexpr size_t kEvaluationStack = kInterpreterStack - (size_t(64) << 20);
+constexpr size_t kEvaluationStack = size_t(48) << 20;
 #endif
 
 struct Run {

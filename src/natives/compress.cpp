@@ -2,6 +2,7 @@
 // `decompress` (the system's own inflater, natives/inflate.h).
 #include "natives/compress.h"
 #include <zlib.h>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include "core/series.h"
@@ -62,20 +63,36 @@ void nCompress(Value& out, Value* args, int) {
   out = makeBinary(packed.data(), packed.size());
 }
 
+// DEFLATE expands at most 1032 to 1 (a 258-byte match in about two bits),
+// so no sound stream inflates past this many bytes per input byte.
+constexpr size_t kMaxInflateRatio = 1032;
+
+// The uncompressed length the trailer after the stream states (the data's
+// last four bytes, least significant first); only a size hint, as data from
+// elsewhere may have no trailer.
+size_t statedLength(const uint8_t* data, size_t n) {
+  if (n < kLengthTrailer) return 0;
+  const uint8_t* t = data + n - kLengthTrailer;
+  return (size_t)t[0] | (size_t)t[1] << 8 | (size_t)t[2] << 16 | (size_t)t[3] << 24;
+}
+
 // decompress data: a binary! (whole) inflated into a new string!; none when
-// it is no sound zlib stream; other values unchanged.
+// it is no sound zlib stream; other values unchanged. The string takes over
+// the inflater's buffer.
 void nDecompress(Value& out, Value* args, int) {
   const Value& v = args[0];
   if (v.type != Type::Binary) {
     out = v;
     return;
   }
+  const uint8_t* data = v.u.series->bytes();
+  size_t n = (size_t)v.u.series->length;
   InflatedBytes bytes;
-  if (!inflateZlib(v.u.series->bytes(), (size_t)v.u.series->length, kMaxInflated, bytes)) {
+  if (!inflateZlib(data, n, std::min(kMaxInflated, n * kMaxInflateRatio), bytes, statedLength(data, n))) {
     out = makeNone();
     return;
   }
-  out = makeString({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  out = adoptString(bytes.data(), bytes.size());
 }
 
 const eval::NativeImpl kCompressNatives[] = {{"compress", nCompress}, {"decompress", nDecompress}};

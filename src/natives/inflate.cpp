@@ -13,13 +13,13 @@
 // longest match plus a word, so matches are copied eight bytes at a time with
 // no bounds check per byte.
 #include "natives/inflate.h"
-#include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <new>
+#include "core/gc.h"
 #include "natives/digest.h"
 
 namespace natives {
-
-InflatedBytes::~InflatedBytes() { std::free(data_); }
 
 namespace {
 
@@ -242,9 +242,9 @@ class Inflater {
   Inflater(const uint8_t* in, size_t n, size_t maxOutput, InflatedBytes& out)
       : reader_{in, in + n}, out_(out), maxOutput_(maxOutput) {}
 
-  bool run() {
+  bool run(size_t sizeHint) {
     static const FixedTables fixed;
-    if (!reserve(kRoom)) return false;
+    if (!reserve((sizeHint <= maxOutput_ ? sizeHint : 0) + kRoom)) return false;
     for (bool final = false; !final;) {
       uint32_t header;
       if (!reader_.read(3, header)) return false;
@@ -280,16 +280,18 @@ class Inflater {
   uint32_t litLen_[kLitLenTableSize];
   uint32_t dist_[kDistTableSize];
 
-  // Makes room for `bytes` more output bytes, doubling the buffer; fails
-  // when that passes maxOutput (plus the copy room) or memory runs out.
+  // Makes room for `bytes` more output bytes, doubling the buffer up to
+  // maxOutput (plus the copy room); fails when that is passed. Running out
+  // of memory throws std::bad_alloc.
   bool reserve(size_t bytes) {
     size_t used = out_.data_ ? (size_t)(pos_ - out_.data_) : 0;
     if (out_.capacity_ - used >= bytes) return true;
     if (used + bytes > maxOutput_ + kRoom) return false;
-    size_t capacity = out_.capacity_ ? out_.capacity_ : kInitialOutput;
+    size_t capacity = out_.capacity_ ? out_.capacity_ : std::max(kInitialOutput, bytes);
     while (capacity - used < bytes) capacity *= 2;
-    uint8_t* data = static_cast<uint8_t*>(std::realloc(out_.data_, capacity));
-    if (!data) return false;
+    capacity = std::min(capacity, maxOutput_ + kRoom);
+    uint8_t* data = static_cast<uint8_t*>(out_.data_ ? GC_REALLOC(out_.data_, capacity) : GC_MALLOC_ATOMIC(capacity));
+    if (!data) throw std::bad_alloc();
     out_.data_ = data;
     out_.capacity_ = capacity;
     pos_ = data + used;
@@ -449,11 +451,11 @@ class Inflater {
   }
 };
 
-bool inflateZlib(const uint8_t* in, size_t n, size_t maxOutput, InflatedBytes& out) {
+bool inflateZlib(const uint8_t* in, size_t n, size_t maxOutput, InflatedBytes& out, size_t sizeHint) {
   constexpr uint8_t kZlibDeflateHeader = 0x78;  // deflate with a 32 KiB window
   if (n < 2 || in[0] != kZlibDeflateHeader) return false;
   Inflater inflater(in + 2, n - 2, maxOutput, out);
-  return inflater.run();
+  return inflater.run(sizeHint);
 }
 
 }  // namespace natives

@@ -6,15 +6,16 @@
 
 namespace natives {
 
-// Inflated bytes in a buffer of their own (plain memory: bytes only).
+// Inflated bytes in a buffer from the collector (atomic: bytes only), so a
+// string can take the buffer over without copying it.
 class InflatedBytes {
  public:
   InflatedBytes() = default;
   InflatedBytes(const InflatedBytes&) = delete;
   InflatedBytes& operator=(const InflatedBytes&) = delete;
-  ~InflatedBytes();
-  const uint8_t* data() const { return data_; }
+  uint8_t* data() const { return data_; }
   size_t size() const { return size_; }
+  size_t capacity() const { return capacity_; }  // always above size()
 
  private:
   friend class Inflater;
@@ -28,7 +29,9 @@ class InflatedBytes {
 // the output. Bytes after the Adler-32 (such as the length that `compress`
 // appends) are ignored. Returns false, leaving `out` unspecified, when the
 // data is malformed or truncated, the Adler-32 does not match, or the output
-// would pass maxOutput bytes. Never reads outside [in, in + n).
-bool inflateZlib(const uint8_t* in, size_t n, size_t maxOutput, InflatedBytes& out);
+// would pass maxOutput bytes. Never reads outside [in, in + n). The output
+// buffer starts at sizeHint bytes (when within maxOutput), so an expected
+// length known in advance costs one allocation; it doubles beyond that.
+bool inflateZlib(const uint8_t* in, size_t n, size_t maxOutput, InflatedBytes& out, size_t sizeHint = 0);
 
 }  // namespace natives

@@ -21,8 +21,9 @@ using core::Series;
 namespace {
 
 // A capacity asked for in advance is only a hint: larger requests start at
-// this many elements and grow on demand like any other series.
-constexpr int64_t kMaxPresetCapacity = int64_t(1) << 24;
+// this many elements (1.5 MB of cells) and grow by doubling like any other
+// series, so a huge hint costs nothing until values arrive.
+constexpr int64_t kMaxPresetCapacity = int64_t(1) << 16;
 
 // The capacity an integer spec asks for (at least 1); 1 for any other spec.
 int32_t presetCapacity(const Value& spec) {

@@ -240,18 +240,23 @@ class Matcher {
     }
   }
 
-  // n: the next element n times in a row; below 1, nothing at all.
+  // n: the next element n times in a row; below 1, nothing at all. A match
+  // that leaves the position where it was would be repeated the same way by
+  // every remaining round, so they all count as matched at once (a count of
+  // 2^63 over a rule that consumes nothing ends at once).
   bool matchCount(const Series* rules, int32_t& idx, int64_t n) {
     if (n < 1) return true;
     int32_t start = pos_;
     int32_t elem = idx;
     for (int64_t k = 0; k < n; k++) {
       skipSpace();
+      int32_t before = pos_;
       idx = elem;
       if (!matchElement(rules, idx)) {
         pos_ = start;
         return false;
       }
+      if (pos_ == before) break;
     }
     return true;
   }

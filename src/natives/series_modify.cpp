@@ -18,7 +18,6 @@
 
 namespace natives {
 using core::ElemKind;
-using core::GcVector;
 using core::Series;
 
 namespace {
@@ -76,17 +75,19 @@ char* spliceGap(Series* s, int32_t pos, int32_t removed, int64_t inserted) {
   return d + es * (size_t)pos;
 }
 
-// Puts k copies of n elements at pos in place of `removed` elements.
+// Puts k copies of n elements at pos in place of `removed` elements. The
+// elements may come from s itself (a text inserted into itself): they are
+// copied first, as opening the gap moves them. The copy is scanned memory,
+// since for cells it may hold the only references to removed values.
 void spliceRepeated(Series* s, int32_t pos, int32_t removed, const void* src, int64_t n, int64_t k) {
   if (n > 0 && k > kMaxSeriesLength / n) core::raiseError("out-of-range");
   size_t bytes = elemSize(s) * (size_t)n;
-  // Elements taken from the series itself are copied out first: opening
-  // the gap moves them, or frees the buffer they are in.
-  std::string own;
-  const uintptr_t from = reinterpret_cast<uintptr_t>(src), data = reinterpret_cast<uintptr_t>(s->data);
-  if (bytes && from >= data && from < data + elemSize(s) * (size_t)s->length) {
-    own.assign(static_cast<const char*>(src), bytes);
-    src = own.data();
+  const char* from = static_cast<const char*>(src);
+  const char* data = static_cast<const char*>(s->data);
+  if (bytes && from < data + elemSize(s) * (size_t)s->capacity && from + bytes > data) {
+    void* copy = core::gcAlloc(bytes);
+    std::memcpy(copy, src, bytes);
+    src = copy;
   }
   char* gap = spliceGap(s, pos, removed, n * k);
   if (bytes == 0) return;
@@ -101,19 +102,13 @@ void spliceRepeated(Series* s, int32_t pos, int32_t removed, const void* src, in
 
 // The values a block series receives: those of a block value from its
 // position (unless /only), else the value itself; at most `limit` of them.
-// They are copied when they live in the target series, which is about to move.
 struct CellSource {
-  GcVector<Value> copy;
   const Value* cells;
   int64_t count;
-  CellSource(const Value& value, bool only, int64_t limit, const Series* target) {
+  CellSource(const Value& value, bool only, int64_t limit) {
     if (value.type == Type::Block && !only) {
       cells = core::blockAt(value);
       count = std::min<int64_t>(core::seriesRemaining(value), limit);
-      if (value.u.series == target) {
-        copy.assign(cells, cells + count);
-        cells = copy.data();
-      }
     } else {
       cells = &value;
       count = std::min<int64_t>(1, limit);
@@ -212,7 +207,7 @@ void nInsert(Value& out, Value* args, int count) {
   if (series.type == Type::Block || series.type == Type::Paren) {
     Series* s = series.u.series;
     int32_t p = core::seriesPos(series);
-    CellSource src(value, eval::hasRefinement(args, count, "only"), limit, s);
+    CellSource src(value, eval::hasRefinement(args, count, "only"), limit);
     spliceRepeated(s, p, 0, src.cells, src.count, k);
     out = at(series, p + src.count * k);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
@@ -232,7 +227,7 @@ void nAppend(Value& out, Value* args, int) {
   out = series;
   if (series.type == Type::Block) {
     Series* s = series.u.series;
-    CellSource src(value, false, INT64_MAX, s);
+    CellSource src(value, false, INT64_MAX);
     spliceRepeated(s, s->length, 0, src.cells, src.count, 1);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
     FormedBytes formed;
@@ -260,7 +255,7 @@ void nChange(Value& out, Value* args, int count) {
   if (series.type != Type::String) {
     int64_t k = dupCount(args, count, "change");
     if (k < 1) return;
-    CellSource src(value, eval::hasRefinement(args, count, "only"), INT64_MAX, s);
+    CellSource src(value, eval::hasRefinement(args, count, "only"), INT64_MAX);
     // k rounds each remove `part` values and insert the new ones: together
     // they take k * part values (up to the tail) and put k copies in.
     int64_t avail = s->length - p;
@@ -378,7 +373,7 @@ void nInsertAtTail(Value& out, Value* args, int count) {
       core::appendCell(s, value);
       return;
     }
-    CellSource src(value, only, INT64_MAX, s);
+    CellSource src(value, only, INT64_MAX);
     spliceRepeated(s, s->length, 0, src.cells, src.count, k);
   } else if (isInsertText(series.type) || series.type == Type::Binary) {
     FormedBytes formed;

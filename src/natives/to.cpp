@@ -53,7 +53,10 @@ bool readInteger(const char*& p, const char* end, int64_t& out) {
   if (q == end || !isDigit(*q)) return false;
   uint64_t limit = negative ? uint64_t(INT64_MAX) + 1 : uint64_t(INT64_MAX);
   uint64_t n = 0;
-  for (; q < end && isDigit(*q); q++) n = std::min<uint64_t>(limit, n * 10 + uint64_t(*q - '0'));
+  for (; q < end && isDigit(*q); q++) {  // checked before n * 10 + d could wrap
+    uint64_t d = uint64_t(*q - '0');
+    n = n > (limit - d) / 10 ? limit : n * 10 + d;
+  }
   out = negative ? (int64_t)(0 - n) : (int64_t)n;
   p = q;
   return true;
@@ -360,12 +363,27 @@ Value toDate(const Value& v) {
   }
 }
 
+// Money from a whole number of hundredths; amounts beyond the 64-bit range
+// saturate at the nearest limit, as money literals do.
+int64_t moneyFromHundredths(double hundredths) {
+  constexpr int64_t kPerHundredth = kMoneyUnit / 100;
+  constexpr double kLimit = 9223372036854775807.0 / kPerHundredth;
+  if (std::isnan(hundredths)) return 0;
+  if (hundredths >= kLimit) return INT64_MAX;
+  if (hundredths <= -kLimit) return INT64_MIN;
+  return (int64_t)hundredths * kPerHundredth;
+}
+
 Value toMoney(const Value& v) {
   switch (v.type) {
     case Type::Money: return v;
     case Type::String: return toMoney(readWhole(Type::Money, core::textOf(v), {Type::Money, Type::Decimal, Type::Integer}));
-    case Type::Integer: return core::makeMoney((int64_t)((uint64_t)v.u.i * kMoneyUnit));
-    case Type::Decimal: return core::makeMoney((int64_t)((uint64_t)roundHalfAway(v.u.d * 100) * (kMoneyUnit / 100)));
+    case Type::Integer: {
+      int64_t amount;
+      if (__builtin_mul_overflow(v.u.i, kMoneyUnit, &amount)) amount = v.u.i < 0 ? INT64_MIN : INT64_MAX;
+      return core::makeMoney(amount);
+    }
+    case Type::Decimal: return core::makeMoney(moneyFromHundredths(std::round(v.u.d * 100)));
     default: return core::makeMoney(0);
   }
 }
