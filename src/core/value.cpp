@@ -23,6 +23,7 @@ Value makeWord(Type t, const char* spelling, size_t length) {
 }
 
 Value makeDate(int64_t day, bool hasTime, int64_t seconds, int32_t nanos, int32_t zoneMinutes) {
+  day = clampDayNumber(day);
   if (!hasTime) return makeCell(cellHeader(Type::Date), (uint64_t)day);
   return makeCell(cellHeader(Type::Date, 0, kDateHasTime, zoneMinutes), (uint64_t)day,
                   (uint64_t)(seconds * 1000000000 + nanos));
@@ -55,6 +56,17 @@ void civilFromDays(int64_t z, int64_t& y, int& m, int& d) {
   d = (int)(doy - (153 * mp + 2) / 5 + 1);
   m = (int)(mp < 10 ? mp + 3 : mp - 9);
   y += m <= 2;
+}
+
+int64_t clampDayNumber(__int128 day) {
+  static const int64_t kFirstDay = daysFromCivil(-kMaxDateYear, 1, 1);
+  static const int64_t kLastDay = daysFromCivil(kMaxDateYear, 12, 31);
+  return day < kFirstDay ? kFirstDay : (day > kLastDay ? kLastDay : (int64_t)day);
+}
+
+int64_t dayNumberOf(int64_t y, int64_t m, int64_t d) {
+  auto field = [](int64_t v) { return v > kMaxDateYear ? kMaxDateYear : (v < -kMaxDateYear ? -kMaxDateYear : v); };
+  return clampDayNumber(daysFromCivil(field(y), field(m), field(d)));
 }
 
 }  // namespace core

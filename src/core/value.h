@@ -171,7 +171,8 @@ inline Value makeTuple(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
 inline Value makeTime(int64_t seconds, int32_t nanos) {
   return makeCell(cellHeader(Type::Time), (uint64_t)seconds, (uint32_t)nanos);
 }
-// A date from its day number; seconds/nanos/zone only count when hasTime.
+// A date from its day number (kept within the date range below);
+// seconds (0..86399), nanos and zone only count when hasTime.
 Value makeDate(int64_t day, bool hasTime, int64_t seconds, int32_t nanos, int32_t zoneMinutes);
 inline int64_t dateSeconds(const Value& v) {
   int64_t s = v.u.date.nanosOfDay / 1000000000;
@@ -205,6 +206,14 @@ inline bool isTrue(const Value& v) {
 
 // Calendar: days since 1-Jan-1970, proleptic Gregorian.
 int64_t daysFromCivil(int64_t y, int64_t m, int64_t d);
+// Dates stay within the years -kMaxDateYear..kMaxDateYear: the calendar
+// arithmetic is exact and cannot overflow there, and a date molds to a year
+// that reads back unchanged. Day numbers beyond it saturate at its ends.
+constexpr int64_t kMaxDateYear = 1000000000000;
+int64_t clampDayNumber(__int128 day);
+// Days from civil with each field first clamped to +-kMaxDateYear (so
+// any 64-bit fields are safe), the result kept within the date range.
+int64_t dayNumberOf(int64_t y, int64_t m, int64_t d);
 void civilFromDays(int64_t z, int64_t& y, int& m, int& d);
 inline int weekdayOf(int64_t day) { return (int)(((day + 3) % 7 + 7) % 7) + 1; }
 

@@ -7,6 +7,7 @@
 // inside the cell, change where they are stored. Nothing in the walk runs
 // code after that pointer is taken, so it stays valid until the store.
 #include "eval/path.h"
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -312,17 +313,19 @@ void setDateField(Value& d, const Value& sel, const Value& v) {
     int64_t y = name == f.year ? v.u.i : year;
     int64_t m = name == f.month ? v.u.i : month;
     int64_t dd = name == f.day ? v.u.i : day;
-    d.u.date.day = daysFromCivil(y, m, dd);
+    d.u.date.day = dayNumberOf(y, m, dd);
   } else if (name == f.date) {
     if (v.type != Type::Date) raiseError("invalid-arg", "date");
     d.u.date.day = v.u.date.day;
   } else if (name == f.zone) {
-    if (v.type == Type::Time) d.index = (int32_t)(v.u.time.seconds / 60);
+    // Zones beyond the 32-bit minutes field saturate.
+    auto minutes = [](__int128 m) { return (int32_t)std::clamp<__int128>(m, INT32_MIN, INT32_MAX); };
+    if (v.type == Type::Time) d.index = minutes(v.u.time.seconds / 60);
     else if (v.type == Type::Date) d.index = dateZone(v);
-    else if (v.type == Type::Integer) d.index = (int32_t)(v.u.i * 60);
+    else if (v.type == Type::Integer) d.index = minutes((__int128)v.u.i * 60);
     else raiseError("invalid-arg", "zone");
   } else if (name == f.time) {
-    int64_t nanos;
+    __int128 nanos;  // any 64-bit count of seconds in nanoseconds
     switch (v.type) {
       case Type::None:
         d.u.date.nanosOfDay = 0;
@@ -330,17 +333,18 @@ void setDateField(Value& d, const Value& sel, const Value& v) {
         d.flags &= (uint8_t)~kDateHasTime;
         return;
       case Type::Time:
-        nanos = v.u.time.seconds * kNanosPerSecond + v.u.time.nanos;
+        nanos = natives::totalNanos(v);
         break;
       case Type::Date:
         nanos = v.u.date.nanosOfDay;
         break;
       case Type::Integer:
-        nanos = v.u.i * kNanosPerSecond;
+        nanos = (__int128)v.u.i * kNanosPerSecond;
         break;
       case Type::Decimal: {
         double whole = std::floor(v.u.d);
-        nanos = (int64_t)whole * kNanosPerSecond + natives::roundHalfAway((v.u.d - whole) * 1e9);
+        nanos = (__int128)natives::truncateSaturating(whole) * kNanosPerSecond +
+                natives::roundHalfAway((v.u.d - whole) * 1e9);
         break;
       }
       default:
@@ -349,9 +353,9 @@ void setDateField(Value& d, const Value& sel, const Value& v) {
     // Whole days outside 0..24 hours carry into the day number, so a
     // negative or long time still gives a real time of day.
     constexpr int64_t kNanosPerDay = 86400 * kNanosPerSecond;
-    int64_t days = nanos / kNanosPerDay - (nanos % kNanosPerDay < 0 ? 1 : 0);
-    d.u.date.day += days;
-    d.u.date.nanosOfDay = nanos - days * kNanosPerDay;
+    __int128 days = nanos / kNanosPerDay - (nanos % kNanosPerDay < 0 ? 1 : 0);
+    d.u.date.day = clampDayNumber(d.u.date.day + days);
+    d.u.date.nanosOfDay = (int64_t)(nanos - days * kNanosPerDay);
     d.flags |= kDateHasTime;
   } else {
     raiseError("no-field", spellingOf(sel));

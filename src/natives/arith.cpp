@@ -39,10 +39,6 @@ int64_t wrapMul(int64_t a, int64_t b) { return (int64_t)((uint64_t)a * (uint64_t
 // Truncating division; the one overflowing case (most negative by -1) wraps.
 int64_t wrapDiv(int64_t a, int64_t b) { return b == -1 ? wrapSub(0, a) : a / b; }
 
-int64_t floorDiv(int64_t a, int64_t b) {
-  int64_t q = a / b;
-  return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 __int128 floorDiv(__int128 a, int64_t b) {
   __int128 q = a / b;
   return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -167,19 +163,21 @@ Value timeLeft(ArithOp op, const Value& a, const Value& b) {
 
 Value dateLeft(ArithOp op, const Value& a, const Value& b) {
   bool addOrSubtract = op == ArithOp::Add || op == ArithOp::Subtract;
+  // Dates saturate at the ends of the date range (core::clampDayNumber).
   if (b.type == Type::Integer && addOrSubtract) {
     Value r = a;
-    r.u.date.day = op == ArithOp::Add ? wrapAdd(a.u.date.day, b.u.i) : wrapSub(a.u.date.day, b.u.i);
+    __int128 day = (__int128)a.u.date.day + (op == ArithOp::Add ? (__int128)b.u.i : -(__int128)b.u.i);
+    r.u.date.day = core::clampDayNumber(day);
     return r;
   }
-  if (b.type == Type::Date && op == ArithOp::Subtract) return core::makeInteger(wrapSub(a.u.date.day, b.u.date.day));
+  if (b.type == Type::Date && op == ArithOp::Subtract) return core::makeInteger(a.u.date.day - b.u.date.day);
   if (b.type == Type::Time && addOrSubtract) {
     if (!core::dateHasTime(a)) core::raiseError("cannot-use", "add", "date!");
-    int64_t delta = b.u.time.seconds;
-    int64_t seconds = op == ArithOp::Add ? wrapAdd(core::dateSeconds(a), delta) : wrapSub(core::dateSeconds(a), delta);
-    int64_t day = a.u.date.day + floorDiv(seconds, kSecondsPerDay);
-    seconds -= floorDiv(seconds, kSecondsPerDay) * kSecondsPerDay;
-    return core::makeDate(day, true, seconds, core::dateNanos(a), core::dateZone(a));
+    __int128 delta = b.u.time.seconds;
+    __int128 seconds = core::dateSeconds(a) + (op == ArithOp::Add ? delta : -delta);
+    __int128 days = floorDiv(seconds, kSecondsPerDay);
+    return core::makeDate(core::clampDayNumber(a.u.date.day + days), true, (int64_t)(seconds - days * kSecondsPerDay),
+                          core::dateNanos(a), core::dateZone(a));
   }
   cannotUse(op, a, b);
 }
@@ -316,7 +314,10 @@ Value finishTuple(Value t, int length) {
 }
 
 Value timeFromNanos(__int128 total) {
-  return core::makeTime((int64_t)(total / kNanosPerSecond), (int32_t)(total % kNanosPerSecond));
+  __int128 seconds = total / kNanosPerSecond;
+  if (seconds > INT64_MAX) return core::makeTime(INT64_MAX, kNanosPerSecond - 1);
+  if (seconds < INT64_MIN) return core::makeTime(INT64_MIN, -(kNanosPerSecond - 1));
+  return core::makeTime((int64_t)seconds, (int32_t)(total % kNanosPerSecond));
 }
 
 Value arithmetic(ArithOp op, const Value& a, const Value& b) {

@@ -20,8 +20,8 @@ constexpr int64_t kSecondsPerDay = 86400;
 constexpr int kTupleOrderBytes = 12;  // tuples order over at most this many stored bytes
 
 // The moment a date stands for: local day and time shifted by its zone.
-int64_t instantOf(const Value& d) {
-  return d.u.date.day * kSecondsPerDay + core::dateSeconds(d) - (int64_t)core::dateZone(d) * 60;
+__int128 instantOf(const Value& d) {  // wider than 64 bits for the far ends of the date range
+  return (__int128)d.u.date.day * kSecondsPerDay + core::dateSeconds(d) - (int64_t)core::dateZone(d) * 60;
 }
 
 template <class T>

@@ -39,7 +39,7 @@ void nNegate(Value& out, Value* args, int) {
     case Type::Money: out.u.i = (int64_t)(0 - (uint64_t)v.u.i); break;
     case Type::Decimal: out.u.d = -v.u.d; break;
     case Type::Pair: out = core::makePair((int64_t)(0 - (uint64_t)v.u.pair.x), (int64_t)(0 - (uint64_t)v.u.pair.y)); break;
-    case Type::Time: out = core::makeTime(-v.u.time.seconds, -v.u.time.nanos); break;
+    case Type::Time: out = timeFromNanos(-totalNanos(v)); break;  // the most negative time saturates
     default: break;
   }
 }

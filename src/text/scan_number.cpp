@@ -15,11 +15,6 @@ using core::Value;
 
 namespace {
 
-// Date fields are clamped to this magnitude before the calendar arithmetic,
-// which stays exact far beyond any real date and cannot overflow there. The
-// day number is then kept within the years -kMaxDateField..kMaxDateField, so
-// a date molds to a year that reads back unchanged.
-constexpr int64_t kMaxDateField = 1000000000000;
 constexpr int kNanoDigits = 9;
 // A date's time of day is kept in nanoseconds in 64 bits; longer times of
 // day are clamped to this many seconds.
@@ -44,10 +39,6 @@ const char* readDigits(const char* q, const char* end, uint64_t& value) {
 int64_t signedOf(bool negative, uint64_t magnitude) {
   if (negative) return magnitude >= (uint64_t)INT64_MAX + 1 ? INT64_MIN : -(int64_t)magnitude;
   return magnitude > (uint64_t)INT64_MAX ? INT64_MAX : (int64_t)magnitude;
-}
-
-int64_t clampDateField(int64_t v) {
-  return v > kMaxDateField ? kMaxDateField : (v < -kMaxDateField ? -kMaxDateField : v);
 }
 
 // fraction: digits after a dot as nanoseconds, truncated to nine digits.
@@ -127,10 +118,7 @@ Value readTime(const char*& q, const char* end, uint64_t hours, bool negative) {
 // The tail of every date: ["/"|"T" hours [":" minutes [":" seconds]]
 // ["." fraction]] [("+"|"-") hours [":" minutes] | "Z"].
 Value finishDate(const char*& q, const char* end, int64_t year, int64_t month, int64_t day) {
-  static const int64_t kFirstDay = core::daysFromCivil(-kMaxDateField, 1, 1);
-  static const int64_t kLastDay = core::daysFromCivil(kMaxDateField, 12, 31);
-  int64_t dayNumber = std::clamp(
-      core::daysFromCivil(clampDateField(year), clampDateField(month), clampDateField(day)), kFirstDay, kLastDay);
+  int64_t dayNumber = core::dayNumberOf(year, month, day);
   bool hasTime = false;
   uint64_t secs = 0;
   int32_t nanos = 0, zone = 0;
