@@ -1550,6 +1550,9 @@ replace: func [
         either any [any-string? :search binary? :search] [length? search] [1]
     ]
     if len = 0 [return save-target]
+    ; change leaves other series as they are: replacing in them would find
+    ; the same match forever
+    if not any [block? target string? target paren! = type? target] [return save-target]
     ; `all` and `case` are the refinements here, not the natives
     if all [if (block? target) and (not any-function? :replace) [
         ; One pass: the runs between matches and the replacements gather in

@@ -45,7 +45,10 @@ void raiseTypedError(const char* type, const char* id, const char* const args[3]
   throw ScriptError{};
 }
 
-void noteNoMemory() { gErrorState = {"no-memory", nullptr, nullptr, nullptr}; }
+void noteNoMemory() {
+  gErrorState = {"no-memory", nullptr, nullptr, nullptr};
+  clearErrorTrail();
+}
 
 void raiseExpectArg(const char* native, const char* arg, const char* types) {
   gErrorState.arg3 = gcStrdup(types);

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include "host/path_resolve.h"
 
 namespace host {
 namespace {
@@ -63,6 +64,7 @@ mode_t newFileMode() {
 }  // namespace
 
 bool writeFileAtomically(const std::string& name, std::string_view data) {
+  if (!passesWhole(name)) return false;
   std::string path = followLinks(name);
   if (path.empty()) return false;
   struct stat st;

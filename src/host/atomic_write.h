@@ -11,7 +11,8 @@ namespace host {
 // its target replaced. A regular target keeps its permission bits; a new
 // file gets 0666 less the umask. Devices, FIFOs and other files that are not
 // regular are written in place, every write and the close checked. Returns
-// false (leaving an old regular file untouched) when anything fails.
+// false (leaving an old regular file untouched) when anything fails or the
+// name holds NUL.
 bool writeFileAtomically(const std::string& path, std::string_view data);
 
 }  // namespace host

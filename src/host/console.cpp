@@ -15,6 +15,7 @@
 #include "core/series.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
+#include "host/path_resolve.h"
 #include "text/mold.h"
 
 extern char** environ;
@@ -82,16 +83,22 @@ void nReadInput(Value& out, Value* args, int count) {
   std::free(line);
 }
 
+// get-env name: the variable's value, or none when it is not set or the
+// name holds NUL.
 void nGetEnv(Value& out, Value* args, int) {
-  const char* value = std::getenv(text::formText(args[0]).c_str());
+  std::string name = text::formText(args[0]);
+  const char* value = passesWhole(name) ? std::getenv(name.c_str()) : nullptr;
   out = value ? core::makeString(value) : core::makeNone();
 }
 
 // set-env name value: an empty value removes the variable. Failures (such as
-// a name holding `=`) are not reported.
+// a name holding `=`, or a name or value holding NUL, which change nothing)
+// are not reported.
 void nSetEnv(Value& out, Value* args, int) {
   std::string name = text::formText(args[0]);
   std::string value = text::formText(args[1]);
+  out = core::makeNone();
+  if (!passesWhole(name) || !passesWhole(value)) return;
   if (value.empty())
     unsetenv(name.c_str());
   else
@@ -140,10 +147,12 @@ std::string targetText(const Value& v) {
 }
 
 // run target /as suffix: opens the target with the desktop's handler; the
-// outcome is not reported.
+// outcome is not reported. A target holding NUL is not opened.
 void nRun(Value& out, Value* args, int) {
   out = core::makeNone();
-  if (args[0].type != Type::None) openWithDesktop(targetText(args[0]));
+  if (args[0].type == Type::None) return;
+  std::string target = targetText(args[0]);
+  if (passesWhole(target)) openWithDesktop(target);
 }
 
 [[noreturn]] void endProcess(int status) {
@@ -156,6 +165,7 @@ void nRun(Value& out, Value* args, int) {
 // arguments, so no argument can change what runs. /as-is has no quoting to
 // drop: the value is one argument either way. When the process cannot be
 // started the value (or the program) is handed to the desktop's handler.
+// A value holding NUL starts nothing (and does not quit).
 void nLaunch(Value& out, Value* args, int count) {
   bool install = eval::hasRefinement(args, count, "install");
   bool uninstall = eval::hasRefinement(args, count, "uninstall");
@@ -170,6 +180,8 @@ void nLaunch(Value& out, Value* args, int count) {
   else if (uninstall)
     argv.push_back("-u");
   bool hasTarget = args[0].type != Type::None;
+  out = core::makeNone();
+  if (hasTarget && !passesWhole(targetText(args[0]))) return;  // nothing is started
   if (hasTarget) {
     argv.push_back("-s");
     argv.push_back(targetText(args[0]));

@@ -92,7 +92,8 @@ std::string writtenBytes(const Value& v, bool lines, bool part, const Value& par
 }
 
 // write destination value /append /lines /part size: the destination, or none
-// when the file cannot be opened. A URL is written by its scheme's client.
+// when the file cannot be opened, written or closed (a full disk is a
+// failure). A URL is written by its scheme's client.
 void nWrite(Value& out, Value* args, int count) {
   bool append = eval::hasRefinement(args, count, "append");
   bool lines = eval::hasRefinement(args, count, "lines");
@@ -106,9 +107,8 @@ void nWrite(Value& out, Value* args, int count) {
   std::string data = writtenBytes(args[1], lines, part, part ? args[partSlot] : core::makeNone());
   FILE* f = std::fopen(resolveLocalPath(args[0]).c_str(), append ? "ab" : "wb");
   if (!f) return;
-  std::fwrite(data.data(), 1, data.size(), f);
-  std::fclose(f);
-  out = args[0];
+  bool written = std::fwrite(data.data(), 1, data.size(), f) == data.size();
+  if (std::fclose(f) == 0 && written) out = args[0];
 }
 
 void nExists(Value& out, Value* args, int) {

@@ -50,6 +50,7 @@ std::string resolveLocalPath(const Value& v) {
   std::string base = baseDirectory();
   if (v.type != Type::File && v.type != Type::String) return base;
   std::string name(core::textOf(v));
+  if (!passesWhole(name)) return {};
   if (name.empty() || name == "." || name == "./") return base;
   if (name[0] == '/') return name;
   return base + name;

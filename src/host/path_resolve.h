@@ -10,11 +10,17 @@
 
 namespace host {
 
+// True when a text reaches the operating system whole: it holds no NUL (a
+// C string ends at the first, so `a^@b.txt` would name the file `a`).
+inline bool passesWhole(std::string_view text) { return text.find('\0') == std::string_view::npos; }
+
 // The local path of a file! or string! (its text from the position); any
 // other value gives the base directory, which is `system/script/path` when
 // that is a file!, else "./". Names starting with `/` stay as written; the
 // empty name, `.` and `./` give the base; any other name is appended to the
-// base as text (the base keeps its trailing `/`).
+// base as text (the base keeps its trailing `/`). A name holding NUL gives
+// the empty path, which every system call refuses: the native then fails as
+// for a file that cannot be opened.
 std::string resolveLocalPath(const core::Value& v);
 
 // True when the path names an existing directory (symbolic links followed).

@@ -1,13 +1,13 @@
 // Scripts in files: the script file loader, the script header fields of
 // system/script, and the `load` and `save` natives.
 #include "host/script_io.h"
-#include <cstdio>
 #include "core/context.h"
 #include "core/error.h"
 #include "core/series.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
 #include "ffi/hooks.h"
+#include "host/atomic_write.h"
 #include "host/path_resolve.h"
 #include "image/image_hooks.h"
 #include "net/url_access.h"
@@ -162,8 +162,9 @@ Value savedText(const Value& v) {
 }
 
 // save where value: writes the file named by where's text as given (not
-// resolved against the script's directory); the result is where. A file that
-// cannot be created is skipped without a word.
+// resolved against the script's directory) as one whole (host/atomic_write.h):
+// the result is where, or none when the file could not be written, in which
+// case an old file is left as it was. A name holding NUL gives none.
 void nSave(Value& out, Value* args, int count) {
   out = args[0];
   if (!core::isAnyString(args[0].type)) return;
@@ -173,11 +174,7 @@ void nSave(Value& out, Value* args, int count) {
     return;
   std::string name(core::textOf(args[0]));
   Value saved = savedText(args[1]);
-  std::FILE* f = std::fopen(name.c_str(), "wb");
-  if (!f) return;
-  std::string_view data = core::textOf(saved);
-  std::fwrite(data.data(), 1, data.size(), f);
-  std::fclose(f);
+  if (!writeFileAtomically(name, core::textOf(saved))) out = core::makeNone();
 }
 
 const eval::NativeImpl kScriptNatives[] = {

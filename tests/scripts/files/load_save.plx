@@ -25,7 +25,7 @@ save f 12
 print mold load f                          ; expect: 12
 save f []
 print mold read f                          ; expect: ""
-print mold save %tmp-load/no/such/out.txt 1    ; expect: %tmp-load/no/such/out.txt
+print mold save %tmp-load/no/such/out.txt 1    ; expect: none
 
 ; What save writes, load reads back, file names with spaces included.
 data: [%"a b.txt" "q^"s" [n: 1] #{00FF} 1.5 none]
