@@ -73,6 +73,37 @@ lyt-drag-feel: make object! [
     ]
 ]
 
+; A drop-down opens a popup list of its lines under itself on a click; picking
+; a line closes the popup, shows the line and runs the drop-down's action.
+lyt-drop-feel: make object! [
+    redraw: none detect: none over: none
+    engage: func [face action event /local popup] [
+        if action = 'up [
+            popup: layout reduce [
+                'margin 0x0
+                'list-box as-pair face/size/x lyt-line-height * max 1 min 8 length? face/data
+                'data face/data [lyt-drop-pick face/lyt-window/drop value]
+            ]
+            popup/drop: face
+            popup/text: face/text
+            popup/offset: (screen-offset? face) + as-pair 0 face/size/y
+            show-popup popup
+        ]
+    ]
+]
+
+lyt-drop-pick: func [
+    "Closes a drop-down's popup, shows the picked line and runs the drop-down's action."
+    drop [object!] "The drop-down face"
+    line "The picked line, or NONE"
+][
+    hide-popup
+    drop/picked: line
+    lyt-refresh drop
+    show drop
+    lyt-run-action drop
+]
+
 ; The prototype of every laid-out face: the base face with the fields that
 ; layouts and the face-value functions use.
 lyt-face: make face [
@@ -159,7 +190,7 @@ lyt-styles: reduce [
     'progress lyt-control 'progress 200x16 [data: 0 color: 200.200.200]
     'readout lyt-control 'readout 200x24 [color: 255.255.255 font: lyt-font 12 'left]
     'list-box lyt-control 'list-box 200x100 [color: 255.255.255 data: copy [] font: lyt-font 12 'left]
-    'drop-down lyt-control 'drop-down 200x24 [color: 255.255.255 data: copy [] font: lyt-font 12 'left]
+    'drop-down lyt-control 'drop-down 200x24 [color: 255.255.255 data: copy [] font: lyt-font 12 'left feel: lyt-drop-feel]
     'shortcut lyt-style/named lyt-face [size: 0x0 visible?: false] 'shortcut
     'hotspot lyt-style/named lyt-face [size: 100x24] 'hotspot
 ]
@@ -185,7 +216,7 @@ lyt-run-action: func [
 lyt-refresh: func [
     "Rebuilds what a canvas style shows from its data: bars, knobs and list lines."
     face [object!] "The canvas face"
-    /local w h lines top y line
+    /local w h lines top y line item
 ][
     w: face/size/x h: face/size/y
     switch face/style [
@@ -205,7 +236,7 @@ lyt-refresh: func [
             face/pane: copy []
             y: 0
             foreach line copy/part at face/data face/lyt-top + 1 lines [
-                append face/pane make lyt-face [
+                item: make lyt-face [
                     style: 'list-line
                     text: form line
                     offset: as-pair 0 y
@@ -213,9 +244,10 @@ lyt-refresh: func [
                     font: face/font
                     para: face/para
                     color: either all [face/picked face/picked = text] [180.200.240] [none]
-                    lyt-window: face
-                    action: func [line value] [lyt-pick line/lyt-window line/text]
                 ]
+                ; The line's action holds its list itself: a click picks it there.
+                item/action: reduce ['lyt-pick face form line]
+                append face/pane item
                 y: y + lyt-line-height
             ]
         ]

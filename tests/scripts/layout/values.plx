@@ -1,5 +1,5 @@
 ; Facets by datatype, styles from STYLIZE, face values for every kind of
-; style and RESET-FACES.
+; style, RESET-FACES, and words the dialect does not know.
 w: layout [
     b: button "Go" 10.20.30 40.50.60 #"g" [print ["action" value]]
     c: check-line "Tick" true
@@ -30,3 +30,12 @@ sheet: stylize [warn: button 200.0.0 "Warn" big-warn: warn 150x40]
 w: layout/styles [warn big-warn "Big"] sheet
 print [w/pane/1/style w/pane/1/color w/pane/1/text w/pane/2/size w/pane/2/text]
 ; expect: button 200.0.0 Warn 150x40 Big
+
+; Unknown words and missing arguments are errors naming the word.
+foreach bad [[box frobnicate] [button "x" gap] [define thing nothing]] [
+    e: disarm try [layout bad]
+    print [e/id mold e/arg1]
+]
+; expect: invalid-arg frobnicate
+; expect: invalid-arg gap
+; expect: invalid-arg nothing
