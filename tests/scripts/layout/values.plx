@@ -34,7 +34,7 @@ print [w/pane/1/style w/pane/1/color w/pane/1/text w/pane/2/size w/pane/2/text]
 ; Unknown words and missing arguments are errors naming the word.
 foreach bad [[box frobnicate] [button "x" gap] [define thing nothing]] [
     e: disarm try [layout bad]
-    print [e/id mold e/arg1]
+    print [e/id e/arg1]
 ]
 ; expect: invalid-arg frobnicate
 ; expect: invalid-arg gap
