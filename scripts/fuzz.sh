@@ -4,18 +4,21 @@
 # read only: new inputs go to a scratch folder). A crash, a sanitizer report
 # or a time-out fails the run; the input that caused it is kept in
 # build-fuzz/findings/ (make it a regression test).
-#   bash scripts/fuzz.sh [--seconds N] [TARGET...]
-# The test command runs this with the default of a few seconds per target;
-# run it with --seconds 600 or more for a long search.
+#   bash scripts/fuzz.sh [--seconds N | --replay] [TARGET...]
+# The test command runs it with --replay: every seed input once, so its
+# verdict does not depend on what a random search happens to reach. Run it
+# with --seconds 600 or more for a long search.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 dir=$root/build-fuzz
 seconds=10
+budget=()
 targets=()
 while (($#)); do
   case $1 in
     --seconds) seconds=$2; shift 2 ;;
+    --replay) budget=(-runs=0); shift ;;
     --dir) dir=$2; shift 2 ;;
     -*) echo "fuzz.sh: unknown option $1" >&2; exit 2 ;;
     *) targets+=("$1"); shift ;;
@@ -47,7 +50,8 @@ for target in "${targets[@]}"; do
   [[ ${#dict[@]} -eq 0 && $target =~ ^(scan|mold_roundtrip|load|parse)_fuzz$ ]] && dict=(-dict="$root/tests/fuzz/plexa.dict")
   log=$scratch/log
   status=0
-  "$dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  ((${#budget[@]})) || budget=(-max_total_time="$seconds")
+  "$dir/tests/fuzz/$target" "${budget[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     "${dict[@]}" -artifact_prefix="$findings/$target-" "$scratch" ${seeds:+$([[ -d $seeds ]] && echo "$seeds")} \
     >"$log" 2>&1 || status=$?
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")

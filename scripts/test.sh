@@ -25,9 +25,9 @@ sanitizer=0
 ctest --test-dir "$root/build-asan" -E 'script/core/deep_recursion$' -j "$jobs" --output-on-failure ||
   sanitizer=$?
 
-echo "== Fuzz targets (build-fuzz/): a short run of each on its seed corpus"
+echo "== Fuzz targets (build-fuzz/): each seed input replayed"
 fuzz=0
-bash "$root/scripts/fuzz.sh" || fuzz=$?
+bash "$root/scripts/fuzz.sh" --replay || fuzz=$?
 
 if ((release != 0 || sanitizer != 0 || fuzz != 0)); then
   echo "test.sh: FAILED (Release tests: $( ((release)) && echo failed || echo passed)," \
