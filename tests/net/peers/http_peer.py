@@ -15,8 +15,8 @@ import http.server
 import socket
 import ssl
 import sys
-import threading
 import time
+from announce import serve_and_announce
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -89,13 +89,7 @@ def main():
     context.load_cert_chain(cert, key)
     https.socket = context.wrap_socket(https.socket, server_side=True)
     servers["https4"] = https
-    for s in servers.values():
-        threading.Thread(target=s.serve_forever, daemon=True).start()
-    with open(portfile + ".tmp", "w") as f:
-        f.write(" ".join(f"{name} {s.server_address[1]}" for name, s in servers.items()) + "\n")
-    import os
-    os.rename(portfile + ".tmp", portfile)
-    threading.Event().wait()
+    serve_and_announce(servers, portfile)
 
 
 main()

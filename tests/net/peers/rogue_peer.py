@@ -13,13 +13,12 @@ its own port on 127.0.0.1:
              few bytes and still answers 226
 Usage: rogue_peer.py PORTFILE.
 """
-import os
 import socket
 import socketserver
 import struct
 import sys
-import threading
 import time
+from announce import serve_and_announce
 
 
 class Server(socketserver.ThreadingTCPServer):
@@ -160,12 +159,7 @@ def main():
     portfile = sys.argv[1]
     handlers = {"silent": Silent, "hugeline": HugeLine, "rogue-pop": Pop, "rogue-imap": Imap, "rogue-ftp": FtpUpload}
     servers = {name: Server(("127.0.0.1", 0), h) for name, h in handlers.items()}
-    for s in servers.values():
-        threading.Thread(target=s.serve_forever, daemon=True).start()
-    with open(portfile + ".tmp", "w") as f:
-        f.write(" ".join(f"{name} {s.server_address[1]}" for name, s in servers.items()) + "\n")
-    os.rename(portfile + ".tmp", portfile)
-    threading.Event().wait()
+    serve_and_announce(servers, portfile)
 
 
 main()
