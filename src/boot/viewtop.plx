@@ -378,17 +378,17 @@ lyt-fit: func [
 ]
 
 lyt-place: func [
-    "Lays out a description; returns [pane extent lifted title background size inits]."
+    "Lays out a description; returns [pane extent lifted title background size inits tab-order]."
     specs [block!] "The description" sheet [block!] "The styles in force"
     margin [pair!] "Space around the faces" gap [pair!] "Space between faces"
     /local pos anchor flow line-start line-extent placed? pane lifted title background
-           win-size inits item name proto f extent inner result shape
+           win-size inits tab-order item name proto f extent inner result shape
 ][
     pos: anchor: line-start: margin
     flow: 'column
     line-extent: 0
     placed?: false
-    pane: copy [] lifted: copy [] inits: copy []
+    pane: copy [] lifted: copy [] inits: copy [] tab-order: copy []
     title: background: win-size: none
     extent: 0x0
     while [not tail? specs] [
@@ -419,7 +419,9 @@ lyt-place: func [
                     shape/offset: shape/offset + f/offset
                     append lifted shape
                 ]
+                append tab-order inner/8
             ]
+            if find [field area] f/style [append tab-order f]
             if find [progress slider scroller list-box drop-down] f/style [lyt-refresh f]
             if name [lyt-set name f]
             append pane f
@@ -481,7 +483,7 @@ lyt-place: func [
             ]
         ]
     ]
-    reduce [pane extent + margin lifted title background win-size inits]
+    reduce [pane extent + margin lifted title background win-size inits tab-order]
 ]
 
 layout: func [
@@ -494,7 +496,7 @@ layout: func [
     /local placed window shape
 ][
     placed: lyt-place specs either styles [append copy sheet lyt-styles] [lyt-styles] 20x20 8x8
-    window: make either parent [base] [lyt-face] []
+    window: make either parent [base] [lyt-face] [lyt-tab-order: placed/8]
     lyt-own window
     window/style: 'window
     window/pane: append placed/1 placed/3
@@ -527,13 +529,18 @@ lyt-remember: func [
     ]
 ]
 
-; The window's key handling: Return in a field runs the field's action and
-; then the window's enter button; other keys go on to the key-code lookup.
+; The window's key handling: Tab and Shift-Tab move the focus through the
+; fields and areas in layout order; Return in a field runs the field's action
+; and then the window's enter button; other keys go on to the key-code lookup.
 lyt-window-detect: func [
-    "Runs a focused field's action when Enter is pressed in a layout window."
+    "Moves the focus on Tab and runs a focused field's action on Enter in a layout window."
     face "The window face" event "The event"
     /local focal
 ] [
+    if all [event/type = 'key event/key = #"^-"] [
+        lyt-tab face either event/shift [-1] [1]
+        return none
+    ]
     if all [event/type = 'key event/key = #"^M"] [
         focal: lyt-focal-face
         if all [object? focal find words-of focal 'style focal/style = 'field] [
@@ -543,6 +550,22 @@ lyt-window-detect: func [
         ]
     ]
     event
+]
+
+lyt-tab: func [
+    "Gives the focus to the next (or previous) shown field or area of a window, in layout order."
+    window [object!] "The window face" step [integer!] "1 for the next, -1 for the previous"
+    /local order at-focal item
+][
+    order: copy []
+    foreach item window/lyt-tab-order [if item/visible? [append order item]]
+    if empty? order [exit]
+    at-focal: find order lyt-focal-face
+    set-focus pick order either at-focal [
+        (index? at-focal) + step - 1 // (length? order) + (length? order) // (length? order) + 1
+    ][
+        either step > 0 [1] [length? order]
+    ]
 ]
 
 ; The face with the keyboard focus: View keeps it in the screen face's
