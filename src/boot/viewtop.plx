@@ -368,8 +368,12 @@ lyt-fit: func [
             face/size: either sized [as-pair face/size/x text-size/y] [text-size]
         ]
         line [
-            text-size: size-text face
-            if not sized [face/size: as-pair text-size/x + 20 16]
+            ; Measured unbounded: at the style's 16x16 the text would wrap.
+            if not sized [
+                face/size: 0x0
+                text-size: size-text face
+                face/size: as-pair text-size/x + 20 16
+            ]
         ]
         picture [
             if all [image? face/image not sized] [face/size: face/image/size]

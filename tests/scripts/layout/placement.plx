@@ -44,7 +44,7 @@ row-of w
 ; expect: box 200x39 20x20
 ; expect: box 204x144 30x30
 ; expect: field 18x74 80x24
-; expect: check-line 18x102 32x16
+; expect: check-line 18x102 44x16
 print [w/size g/size length? g/pane]             ; expect: 244x184 96x82 1
 
 ; An explicit window size; hidden faces count, shortcuts do not.

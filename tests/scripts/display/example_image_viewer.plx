@@ -1,0 +1,23 @@
+; The image viewer example: Open shows the file chooser, a typed path and
+; Return open the image, which the picture face then shows; cancelling a
+; second chooser changes nothing.
+folder: rejoin [%/tmp/plexa-viewer replace copy get-env "DISPLAY" ":" "-" %/]
+if not exists? folder [make-dir folder]
+photo: make image! 40x30
+repeat i length? photo [poke photo i either i <= 600 [200.30.30] [30.30.200]]
+save join folder %photo.png photo
+do %../../../examples/gui/image_viewer.plx
+print get-face info                                  ; expect: photo.png, 40 by 30 pixels
+print [shown/image/size pick shown/image 1 pick shown/image 1200]   ; expect: 40x30 200.30.30.0 30.30.200.0
+delete join folder %photo.png
+delete folder
+; input: xdotool search --sync --name "^PLEXA - Image viewer$" sleep 0.5
+; input: xdotool mousemove 70 32 click 1
+; input: xdotool search --sync --name "^Open an image$" sleep 1
+; input: xdotool type --delay 60 "/tmp/plexa-viewer${DISPLAY/:/-}/photo.png"
+; input: sleep 0.5
+; input: xdotool key Return sleep 1
+; input: xdotool mousemove 70 32 click 1
+; input: xdotool search --sync --name "^Open an image$" sleep 1
+; input: xdotool key Escape sleep 0.5
+; input: x-close-window "PLEXA - Image viewer"
