@@ -470,7 +470,7 @@ lyt-place: func [
                 size [win-size: first specs specs: next specs]
                 title [title: first specs specs: next specs]
                 background [background: first specs specs: next specs]
-                init [append inits first specs specs: next specs]
+                init [append/only inits first specs specs: next specs]
                 define [
                     name: first specs
                     if any [not word? :name tail? next specs] [lyt-error 'define]

@@ -60,3 +60,10 @@ foreach style [button toggle field area check radio slider scroller progress rea
 ]
 print sizes
 ; expect: 100x24 100x24 200x24 400x150 16x16 16x16 200x16 16x200 200x16 200x24 200x100 200x24 100x24 200x3 100x100 100x100
+
+; Init blocks run once each, in order, inside layout and after every face
+; exists (the first one sees a face made after it). Regression: the blocks
+; were spliced into one list and their values run as separate inits.
+runs: copy []
+w: layout [init [append runs get-face later] later: field "made" init [append runs "second"]]
+print mold runs                                  ; expect: ["made" "second"]
