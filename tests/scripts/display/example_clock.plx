@@ -6,7 +6,6 @@ seconds-between: func [earlier later /local gap] [
     gap/hour * 3600 + (gap/minute * 60) + to-integer gap/second
 ]
 started: now/time
-
 do %../../../examples/gui/clock.plx
 shown: to-time get-face time-shown
 print (seconds-between started shown) >= 2         ; expect: true
