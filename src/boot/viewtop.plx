@@ -322,7 +322,10 @@ lyt-facets: func [
                     effect [face/effect: arg]
                     feel [face/feel: make either object? face/feel [face/feel] [feel] arg]
                     with [face: with face arg]
-                    data [face/data: either block? arg [copy arg] [arg]]
+                    data [
+                        if word? :arg [arg: get arg]
+                        face/data: either block? :arg [copy arg] [:arg]
+                    ]
                     rate [face/rate: arg]
                     in-group [face/group: to-word arg]
                     options [face/options: arg]

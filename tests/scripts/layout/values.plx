@@ -25,6 +25,12 @@ print mold get-face l                               ; expect: none
 reset-faces w
 print [get-face c mold get-face l get-face sl get-face r get-face fd]   ; expect: true none 0 shown typed
 
+; A word after DATA stands for its value; the face gets its own copy of a block.
+lines: ["x" "y"]
+w: layout [l: list-box data lines]
+append lines "z"
+print [mold l/data same? l/data lines]               ; expect: ["x" "y"] false
+
 ; Styles made by STYLIZE and by DEFINE keep the control kind they derive from.
 sheet: stylize [warn: button 200.0.0 "Warn" big-warn: warn 150x40]
 w: layout/styles [warn big-warn "Big"] sheet
