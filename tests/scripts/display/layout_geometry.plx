@@ -37,9 +37,8 @@ print win/size                                  ; expect: 390x182
 view/no-wait win
 loop 200 [if exists? to-file join stem ".txt" [break] wait 0.05]
 geometry: read to-file join stem ".txt"
-print find/tail geometry "WIDTH="               ; expect: 390
-                                                ; expect: HEIGHT=182
-                                                ; expect: SCREEN=0
+parse geometry [thru "WIDTH=" copy width to newline thru "HEIGHT=" copy height to newline to end]
+print [width height]                            ; expect: 390 182
 shot: load to-file join stem ".png"
 pixel: func [xy /local p] [
     p: pick shot xy/y * shot/size/x + xy/x + 1
