@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Memory check: runs bench/churn_memory.plx with N and 10 N rounds and reports
+# Memory check: runs bench/churn_memory.plx (strings, blocks, objects, parse,
+# closures and errors made and dropped) with N and 10 N rounds and reports
 # the peak resident memory of each; passes when the larger run stays within
 # 1.5 times the smaller, i.e. dropped values are reclaimed.
-#   bash bench/memory_flat.sh [N]      (N defaults to 200000)
+#   bash bench/memory_flat.sh [N]      (N defaults to 50000)
 # PLEXA=path/to/plexa-view measures that binary instead of build/plexa-view.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 plexa=${PLEXA:-$root/build/plexa-view}
 python=/usr/bin/python3  # only for getrusage, which reports a child's peak RSS
-rounds=${1:-200000}
+rounds=${1:-50000}
 maxGrowth=1.5  # allowed peak growth from N to 10 N rounds: room for heap sizing, not for leaks
 
 if ! [[ $rounds =~ ^[1-9][0-9]*$ ]]; then

@@ -3,251 +3,251 @@
 ;-- Section 1: actions (implementations found by name) and the infix operators
 [
 add: action [
-    "Returns the result of adding two values."
+    "The sum of two values (numbers, pairs, chars, money, dates, times or tuples)."
     value1 [number! pair! char! money! date! time! tuple!] "First value"
     value2 [number! pair! char! money! date! time! tuple!] "Second value"
 ]
 subtract: action [
-    "Returns the second value subtracted from the first."
+    "The first value less the second."
     value1 [number! pair! char! money! date! time! tuple!] "Value to subtract from"
     value2 [number! pair! char! money! date! time! tuple!] "Value to subtract"
 ]
 multiply: action [
-    "Returns the first value multiplied by the second."
+    "The product of two values."
     value1 [number! pair! char! money! time! tuple!] "First factor"
     value2 [number! pair! char! money! time! tuple!] "Second factor"
 ]
 divide: action [
-    "Returns the first value divided by the second."
+    "The quotient of the first value over the second."
     value1 [number! pair! char! money! time! tuple!] "Dividend"
     value2 [number! pair! char! money! time! tuple!] "Divisor"
 ]
 remainder: action [
-    "Returns the remainder of the first value divided by the second."
+    "What is left over when the first value is divided by the second."
     value1 [number! pair! char! money! time! tuple!] "Dividend"
     value2 [number! pair! char! money! time! tuple!] "Divisor"
 ]
 power: action [
-    "Returns the first number raised to the second number."
+    "The number raised to the exponent."
     number [number!] "Base"
     exponent [number!] "Exponent"
 ]
 and~: action [
-    "Returns the first value ANDed with the second."
+    "Bitwise AND of the two values; for two logic values, true only when both are."
     value1 [logic! number! char! tuple! binary! bitset!] "First value"
     value2 [logic! number! char! tuple! binary! bitset!] "Second value"
 ]
 or~: action [
-    "Returns the first value ORed with the second."
+    "Bitwise OR of the two values; for two logic values, true when either is."
     value1 [logic! number! char! tuple! binary! bitset!] "First value"
     value2 [logic! number! char! tuple! binary! bitset!] "Second value"
 ]
 xor~: action [
-    "Returns the first value exclusive ORed with the second."
+    "Bitwise exclusive OR; for logic values, true when exactly one of them is."
     value1 [logic! number! char! tuple! binary! bitset!] "First value"
     value2 [logic! number! char! tuple! binary! bitset!] "Second value"
 ]
 negate: action [
-    "Changes the sign of a number."
+    "The value with its sign reversed."
     number [number! pair! money! time! bitset!] "The number to negate"
 ]
 complement: action [
-    "Returns the one's complement value."
+    "The value with every bit inverted (a logic value is negated)."
     value [logic! number! char! tuple! binary! bitset! block!] "The value to complement"
 ]
 absolute: action [
-    "Returns the absolute value."
+    "The value with any minus sign dropped."
     value [number! pair! money! time!] "The value"
 ]
 random: action [
-    "Returns a random value up to the given one (an integer from 1 to it; pairs and tuples by component)."
+    "A random value from 1 up to the one given (for pairs and tuples, each part drawn on its own)."
     value "Maximum value of result"
     /seed "Restarts the generator with the value as seed"
     /secure "Accepted for compatibility"
     /only "Accepted for compatibility"
 ]
 even?: action [
-    "Returns TRUE if the number is even."
+    "True when the number divides by two with nothing left."
     number [number! char! date! money! time!] "The number to test"
 ]
 odd?: action [
-    "Returns TRUE if the number is odd."
+    "True when dividing the number by two leaves one."
     number [number! char! date! money! time!] "The number to test"
 ]
 zero?: action [
-    "Returns TRUE if the number is zero."
+    "True when the value equals zero."
     number [number! pair! char! money! time! tuple!] "The number to test"
 ]
 positive?: action [
-    "Returns TRUE if the number is greater than zero."
+    "True when the number is above zero."
     number [number! char! money! time! pair!] "The number to test"
 ]
 negative?: action [
-    "Returns TRUE if the number is less than zero."
+    "True when the number is below zero."
     number [number! char! money! time! pair!] "The number to test"
 ]
 equal?: action [
-    "Returns TRUE if the values are equal."
+    "True when the two values compare equal (STRICT-EQUAL? also needs the same datatype)."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 not-equal?: action [
-    "Returns TRUE if the values are not equal."
+    "The opposite of EQUAL?."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 strict-equal?: action [
-    "Returns TRUE if the values are equal and of the same datatype."
+    "True when the values are equal and have the same datatype."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 strict-not-equal?: action [
-    "Returns TRUE if the values differ or are not of the same datatype."
+    "The opposite of STRICT-EQUAL?."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 same?: action [
-    "Returns TRUE if the values are identical (the same series, object or value)."
+    "True when both are the same thing: the same series at the same position, the same object, or identical plain values."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 lesser?: action [
-    "Returns TRUE if the first value is less than the second."
+    "True when the first value orders before the second."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 greater?: action [
-    "Returns TRUE if the first value is greater than the second."
+    "True when the first value orders after the second."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 lesser-or-equal?: action [
-    "Returns TRUE if the first value is less than or equal to the second."
+    "True unless the first value orders after the second."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 greater-or-equal?: action [
-    "Returns TRUE if the first value is greater than or equal to the second."
+    "True unless the first value orders before the second."
     value1 [any-type!] "First value"
     value2 [any-type!] "Second value"
 ]
 minimum: action [
-    "Returns the lesser of the two values."
+    "Whichever of the two values orders first."
     value1 [number! pair! char! money! date! time! tuple! series!] "First value"
     value2 [number! pair! char! money! date! time! tuple! series!] "Second value"
 ]
 maximum: action [
-    "Returns the greater of the two values."
+    "Whichever of the two values orders last."
     value1 [number! pair! char! money! date! time! tuple! series!] "First value"
     value2 [number! pair! char! money! date! time! tuple! series!] "Second value"
 ]
 head: action [
-    "Returns the series at its head."
+    "The same series, positioned at its first value."
     series [series! port!] "The series"
 ]
 tail: action [
-    "Returns the series at the position after its last value."
+    "The same series, positioned just past its last value."
     series [series! port!] "The series"
 ]
 next: action [
-    "Returns the series at the next position."
+    "The same series, one value further on."
     series [series! port!] "The series"
 ]
 back: action [
-    "Returns the series at the previous position."
+    "The same series, one value further back."
     series [series! port!] "The series"
 ]
 skip: action [
-    "Returns the series forward or backward from the current position."
+    "The same series moved by an offset from where it is, kept between head and tail."
     series [series! port!] "The series"
     offset [number! logic! pair!] "Number of values to skip (negative moves back)"
 ]
 at: action [
-    "Returns the series at the given index, counted from its head."
+    "The same series positioned at an index counted from its head (1 is the head)."
     series [series! port!] "The series"
     index [number! logic! pair!] "The index (1 is the head)"
 ]
 index?: action [
-    "Returns the index number of the current position in the series."
+    "Where the series is positioned, 1 being its head."
     series [series! port!] "The series"
 ]
 length?: action [
-    "Returns the number of values from the current position to the tail."
+    "How many values lie between the position and the tail."
     value [series! port! tuple! object! any-function!] "The value to measure"
 ]
 head?: action [
-    "Returns TRUE if the series is at its head."
+    "True when the series is positioned at its first value."
     series [series! port!] "The series"
 ]
 tail?: action [
-    "Returns TRUE if the series is at or past its tail."
+    "True when no values remain from the position on."
     series [series! port!] "The series"
 ]
 pick: action [
-    "Returns the value at the given position in a series (NONE when there is none)."
+    "The value at the given index (1 is the first); NONE when there is none."
     value [series! pair! event! money! date! time! object! port! tuple!] "The value to pick from"
     index [number! logic! word!] "Position (1 is the first), or a field of an object"
 ]
 poke: action [
-    "Changes the value at the given position in a series and returns the new value."
+    "Stores a new value at the given index and gives that value back."
     value [series! money! date! time! object! port! tuple!] "The value to change"
     index [number! logic!] "Position (1 is the first)"
     new-value [any-type!] "The new value"
 ]
 first: action [
-    "Returns the first value of a series."
+    "Value number 1 from the position (also the first part of a tuple, pair, date, time or function)."
     value "The series (or tuple, pair, date, time, object or function)"
 ]
 second: action [
-    "Returns the second value of a series."
+    "Value number 2 from the position (also the second part of a tuple, pair, date, time or function)."
     value "The series (or tuple, pair, date, time, object or function)"
 ]
 third: action [
-    "Returns the third value of a series."
+    "Value number 3 from the position (also the third part of a tuple, date, time or function)."
     value "The series (or tuple, date, time, object or function)"
 ]
 fourth: action [
-    "Returns the fourth value of a series."
+    "Value number 4 from the position."
     value "The series (or tuple)"
 ]
 fifth: action [
-    "Returns the fifth value of a series."
+    "Value number 5 from the position."
     value "The series (or tuple)"
 ]
 sixth: action [
-    "Returns the sixth value of a series."
+    "Value number 6 from the position."
     value "The series (or tuple)"
 ]
 seventh: action [
-    "Returns the seventh value of a series."
+    "Value number 7 from the position."
     value "The series (or tuple)"
 ]
 eighth: action [
-    "Returns the eighth value of a series."
+    "Value number 8 from the position."
     value "The series (or tuple)"
 ]
 ninth: action [
-    "Returns the ninth value of a series."
+    "Value number 9 from the position."
     value "The series (or tuple)"
 ]
 tenth: action [
-    "Returns the tenth value of a series."
+    "Value number 10 from the position."
     value "The series (or tuple)"
 ]
 last: action [
-    "Returns the last value of a series."
+    "The value just before the tail."
     value [series! tuple!] "The series"
 ]
 copy: action [
-    "Returns a copy of a value."
+    "A new series holding the values from the position to the tail (objects, bitsets and ports are copied as well)."
     value [series! port! bitset! object!] "The value to copy"
-    /part "Limits to a given length or position"
+    /part "Only this many values, or up to this position"
     range [number! series! pair!] "The length or the end position"
-    /deep "Also copies series values within the block"
+    /deep "Nested blocks and strings are copied too, at every depth"
 ]
 insert: action [
-    "Inserts a value into a series and returns the series after the insert."
-    series [series! port! bitset!] "Series at point to insert"
+    "Puts a value (the values of a block) into a series at its position; gives the series just past what went in."
+    series [series! port! bitset!] "The series, at the place to insert"
     value [any-type!] "The value to insert"
     /part "Accepted for compatibility"
     range [number! series! pair!] "Ignored"
@@ -256,8 +256,8 @@ insert: action [
     count [number! pair!] "The number of copies"
 ]
 change: action [
-    "Changes a value in a series and returns the series after the change."
-    series [series! port!] "Series at point to change"
+    "Overwrites values of a series from its position with a value (the values of a block); gives the series just past the change."
+    series [series! port!] "The series, at the first value to overwrite"
     value [any-type!] "The new value"
     /part "Limits the amount to change to a given length or position"
     range [number! series! pair!] "The length or the end position"
@@ -266,17 +266,17 @@ change: action [
     count [number! pair!] "The number of copies"
 ]
 remove: action [
-    "Removes a value from a series and returns the series at the same position."
+    "Takes the value at the position out of the series; gives the series at that same position."
     series [series! port! bitset! none!] "The series"
     /part "Removes up to a given length or position"
     range [number! series! pair!] "The length or the end position"
 ]
 clear: action [
-    "Removes all values from the current position to the tail."
+    "Cuts the series off at its position and returns it."
     series [series! port! bitset! none!] "The series"
 ]
 find: action [
-    "Finds a value in a series and returns the series at its start (NONE when not found)."
+    "Searches a series for a value; gives the series positioned where it was found, or NONE."
     series [series! port! bitset! none!] "The series to search"
     value [any-type!] "The value to find"
     /part "Limits the search to a given length or position"
@@ -291,7 +291,7 @@ find: action [
     /reverse "Searches backward from the current position"
 ]
 select: action [
-    "Finds a value in a series and returns the value after it (NONE when not found)."
+    "Searches a series for a value; gives the value that follows it, or NONE."
     series [series! port! none!] "The series to search"
     value [any-type!] "The value to find"
     /part "Limits the search to a given length or position"
@@ -302,7 +302,7 @@ select: action [
     wild [string!] "Two characters: the many and the one wildcard"
 ]
 sort: action [
-    "Sorts a series in place and returns it."
+    "Puts the values of a series in order, changing the series itself, and returns it."
     series [series! port!] "The series to sort"
     /case "Case-sensitive sort"
     /skip "Treats the series as records of fixed size"
@@ -315,13 +315,13 @@ sort: action [
     /reverse "Reverses the sort order"
 ]
 reverse: action [
-    "Reverses the order of the values of a series in place and returns it."
+    "Turns the values from the position to the tail back to front, in place."
     value [series! tuple! pair!] "The series to reverse"
-    /part "Limits to a given length or position"
+    /part "Only this many values, or up to this position"
     range [number! series!] "The length or the end position"
 ]
 trim: action [
-    "Removes whitespace from a string (by default from the head and tail)."
+    "Strips spaces, tabs and line breaks from text, by default from its head and tail."
     value [series! port!] "The text to trim"
     /head "Removes only from the head"
     /tail "Removes only from the tail"
@@ -332,29 +332,29 @@ trim: action [
     str [char! string!] "The characters to remove"
 ]
 uppercase: action [
-    "Converts a string to uppercase."
+    "The text with its letters made capitals."
     value [any-string! char!] "The text to convert (modified)"
-    /part "Limits to a given length or position"
+    /part "Only this many values, or up to this position"
     range [number! any-string!] "The length or the end position"
 ]
 lowercase: action [
-    "Converts a string to lowercase."
+    "The text with its letters made small."
     value [any-string! char!] "The text to convert (modified)"
-    /part "Limits to a given length or position"
+    /part "Only this many values, or up to this position"
     range [number! any-string!] "The length or the end position"
 ]
 make: action [
-    "Constructs and returns a new value of the given datatype, or from a prototype."
+    "Builds a new value of a datatype from a spec, or a new object from an existing one."
     type [any-type!] "The datatype, or an example value to copy from"
     spec [any-type!] "Attributes or size of the new value (modified)"
 ]
 to: action [
-    "Converts a value to the given datatype."
+    "The value turned into the datatype given (or the datatype of an example value)."
     type [any-type!] "The datatype, or an example value"
     spec [any-type!] "The value to convert"
 ]
 open: action [
-    "Opens a port; a block with a scheme word gives a mail port."
+    "Makes a port for a file or URL; a block naming a scheme opens a mail session."
     spec [file! url! block! object!] "The port specification"
     /new "Accepted for compatibility"
     /read "Accepted for compatibility"
@@ -363,11 +363,11 @@ open: action [
     /binary "Accepted for compatibility"
 ]
 close: action [
-    "Closes a port and ends its session."
+    "Ends the session of a port and releases what it holds."
     port [port!] "The port to close"
 ]
 read: action [
-    "Reads a file, directory or URL and returns its contents."
+    "The contents of a file, the names in a directory, or what a URL sends back."
     source [file! url! object! block!] "The file, directory or URL to read"
     /binary "Keeps the data binary"
     /string "Accepted for compatibility"
@@ -377,7 +377,7 @@ read: action [
     size [number!] "The number of bytes"
 ]
 write: action [
-    "Writes a value to a file or URL."
+    "Stores a value in a file or sends it to a URL; strings and binaries go as they are, other values molded."
     destination [file! url! object! block!] "The file or URL to write"
     value [any-type!] "The value to write (a string or binary is written as it is)"
     /binary "Accepted for compatibility"
@@ -389,23 +389,23 @@ write: action [
     size [number!] "The number of characters or bytes"
 ]
 update: action [
-    "Updates external data with the pending changes of a port."
+    "Sends what a port still holds back to its file or server."
     file [port!] "The port"
     /only "Updates only the given part"
     /binary "Treats the data as binary"
 ]
 query: action [
-    "Returns information about a port or file."
+    "Information about a port or file, such as its size and date."
     target [port! file! url!] "The port or file"
     /mode "Queries the modes"
 ]
 get-modes: action [
-    "Returns the modes of a port."
+    "The current settings of a port for the mode words asked for."
     port [port! file! url!] "The port"
     modes [word! block!] "The modes to get"
 ]
 set-modes: action [
-    "Changes the modes of a port."
+    "Changes settings of a port from a block of mode words and values."
     port [port! file! url!] "The port"
     modes [block!] "Block of mode words and values"
 ]
@@ -428,156 +428,156 @@ infix "xor" xor~
 ;-- Section 2: natives (implementations found by name)
 [
 native: native [
-    "Creates a native function value from a specification; its name finds its implementation."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
+    "Makes a native from a spec block; the set-word it is assigned to picks the built-in code."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
 ]
 action: native [
-    "Creates an action function value from a specification; its name finds its implementation."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
+    "Makes an action from a spec block; the set-word it is assigned to picks the built-in code."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
 ]
 op: native [
-    "Creates a native function value from a specification (as NATIVE)."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
+    "Makes a native from a spec block, the same way NATIVE does."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
 ]
 routine: native [
-    "Creates a native function value from a specification (as NATIVE)."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
+    "Makes a native from a spec block, the same way NATIVE does."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
 ]
 infix: native [
-    "Makes a native usable as an infix operator under the given spelling."
+    "Registers a spelling such as ^"+^" as an operator written between its two arguments."
     op [string!] "Spelling of the operator"
     'function [word!] "Word of the native to use"
 ]
 print: native [
-    "Outputs a value followed by a line break."
+    "Writes the value as plain text to standard output and ends the line; a block is reduced first."
     value [any-type!] "The value to print (a block is reduced first)"
 ]
 prin: native [
-    "Outputs a value with no line break."
+    "Writes the value as plain text to standard output without ending the line."
     value [any-type!] "The value to print (a block is reduced first)"
 ]
 square-root: native [
-    "Returns the square root of a number."
+    "The number that, multiplied by itself, gives the argument."
     value [number!] "The number"
 ]
 exp: native [
-    "Raises E (the base of natural logarithms) to the given power."
+    "e (about 2.718) to the given power."
     value [number!] "The exponent"
 ]
 log-e: native [
-    "Returns the natural (base E) logarithm of a number."
+    "The power e must be raised to, to give the number."
     value [number!] "A positive number"
 ]
 log-10: native [
-    "Returns the base 10 logarithm of a number."
+    "The power 10 must be raised to, to give the number."
     value [number!] "A positive number"
 ]
 log-2: native [
-    "Returns the base 2 logarithm of a number."
+    "The power 2 must be raised to, to give the number."
     value [number!] "A positive number"
 ]
 sine: native [
-    "Returns the trigonometric sine of an angle in degrees."
+    "Sine of an angle given in degrees."
     value [number!] "Angle in degrees"
 ]
 cosine: native [
-    "Returns the trigonometric cosine of an angle in degrees."
+    "Cosine of an angle given in degrees."
     value [number!] "Angle in degrees"
 ]
 tangent: native [
-    "Returns the trigonometric tangent of an angle in degrees."
+    "Tangent of an angle given in degrees."
     value [number!] "Angle in degrees"
 ]
 arcsine: native [
-    "Returns the trigonometric arcsine in degrees."
+    "The angle, in degrees, whose sine is the number."
     value [number!] "A number from -1 to 1"
 ]
 arccosine: native [
-    "Returns the trigonometric arccosine in degrees."
+    "The angle, in degrees, whose cosine is the number."
     value [number!] "A number from -1 to 1"
 ]
 arctangent: native [
-    "Returns the trigonometric arctangent in degrees."
+    "The angle, in degrees, whose tangent is the number."
     value [number!] "A number"
 ]
 not: native [
-    "Returns the logic complement: TRUE for FALSE and NONE, FALSE for any other value."
+    "TRUE for FALSE and NONE, FALSE for every other value."
     value [any-type!] "The value to test"
 ]
 unique: native [
-    "Returns the values of a series (or the characters of a bitset) with duplicates removed."
+    "A new series with each value once, in the order first met."
     series [series! bitset!] "The series"
     /case "Uses case-sensitive comparison"
     /skip "Treats the series as records of fixed size"
     size [integer!] "Size of each record"
 ]
 minimum-of: native [
-    "Finds the smallest value in a series."
+    "A block of the smallest value of a series and its index from the head (the first of equal values wins)."
     series [series!] "The series to search"
 ]
 maximum-of: native [
-    "Finds the largest value in a series."
+    "A block of the largest value of a series and its index from the head (the first of equal values wins)."
     series [series!] "The series to search"
 ]
 split: native [
-    "Splits a string at a delimiter into a block of strings."
+    "Cuts text into pieces wherever the delimiter occurs; the pieces come back in a block."
     series [series!] "The text to split"
     delimiter [char! string! integer!] "Where to split"
 ]
 enbase: native [
-    "Encodes a string into binary, hexadecimal or base-64 text."
+    "Text of the bytes written in base 64 (or base 2 or 16 with /base)."
     value [any-string! binary!] "The data to encode"
     /base "Selects the base: 64 (default), 16 or 2"
     base [integer!] "The base"
 ]
 debase: native [
-    "Decodes binary, hexadecimal or base-64 text into a binary."
+    "The bytes that base-64 text stands for (base 2 or 16 with /base)."
     value [any-string!] "The text to decode"
     /base "Selects the base: 64 (default), 16 or 2"
     base [integer!] "The base"
 ]
 dehex: native [
-    "Converts URL-style hex escapes (%xx) to characters."
+    "A copy of the text with each %xx escape replaced by the character it codes."
     value [any-string!] "The text to convert"
 ]
 to-hex: native [
-    "Converts a number to an issue of hexadecimal digits."
+    "An issue holding the value written as eight hexadecimal digits."
     value [integer! tuple!] "The value to convert"
 ]
 checksum: native [
-    "Returns a checksum of the data (CRC by default)."
+    "A check number for the data: a CRC unless a refinement picks another method."
     value [any-string! binary!] "The data"
     /method "Uses the given method"
     word [word!] "The method: crc32, adler32, md5, sha1 or tcp"
-    /tcp "Returns an Internet TCP 16-bit checksum"
-    /secure "Returns a cryptographically secure checksum"
-    /hash "Returns a hash value"
+    /tcp "Gives the 16-bit sum used by Internet headers"
+    /secure "Gives a digest meant to resist forgery"
+    /hash "Gives a hash for a table of the given size"
     size [integer!] "Size of the hash table"
-    /key "Returns a keyed checksum"
+    /key "Gives a digest mixed with a secret key"
     key-value [any-string!] "The key"
 ]
 compress: native [
-    "Compresses a string or binary."
+    "Deflates the data into a binary (a zlib stream followed by the original length)."
     value [any-string! binary!] "The data to compress"
 ]
 decompress: native [
-    "Decompresses data made by COMPRESS (NONE when the data is damaged)."
+    "Undoes COMPRESS; gives NONE when the data is damaged."
     value [binary!] "The compressed data"
 ]
 encloak: native [
-    "Scrambles a string or binary with a key."
+    "Mixes the bytes with a key in place so they cannot be read without it."
     value [any-string! binary!] "The data to scramble (modified)"
     key [any-string! binary! integer!] "The key"
     /with "Uses the key as is"
 ]
 decloak: native [
-    "Unscrambles a string or binary scrambled with ENCLOAK."
+    "Restores data mixed by ENCLOAK when given the same key."
     value [any-string! binary!] "The data to unscramble (modified)"
     key [any-string! binary! integer!] "The key"
     /with "Uses the key as is"
 ]
 shift: native [
-    "Shifts the bits of an integer right (or left with /left)."
+    "Moves the bits of an integer right by a count (left with /left)."
     value [integer! binary!] "The value to shift"
     bits [integer!] "Number of bits"
     /left "Shifts to the left"
@@ -586,7 +586,7 @@ shift: native [
     length [integer!] "The number of bytes"
 ]
 union: native [
-    "Returns the union of two series or bitsets."
+    "Every value of either set, each once."
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Second set"
     /case "Uses case-sensitive comparison"
@@ -594,7 +594,7 @@ union: native [
     size [integer!] "Size of each record"
 ]
 intersect: native [
-    "Returns the values found in both series or bitsets."
+    "The values that both sets hold, each once."
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Second set"
     /case "Uses case-sensitive comparison"
@@ -602,7 +602,7 @@ intersect: native [
     size [integer!] "Size of each record"
 ]
 difference: native [
-    "Returns the values found in only one of two series or bitsets."
+    "The values that exactly one of the two sets holds."
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Second set"
     /case "Uses case-sensitive comparison"
@@ -610,7 +610,7 @@ difference: native [
     size [integer!] "Size of each record"
 ]
 exclude: native [
-    "Returns the values of the first set that are not in the second."
+    "The values of the first set that the second lacks."
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Set of values to leave out"
     /case "Uses case-sensitive comparison"
@@ -618,223 +618,223 @@ exclude: native [
     size [integer!] "Size of each record"
 ]
 as-string: native [
-    "Returns a string that shares the data of a binary or other string."
+    "A string over the same bytes as its argument (no copy is made)."
     value [any-string! binary!] "The value"
 ]
 as-binary: native [
-    "Returns a binary that shares the data of a string."
+    "A binary over the same bytes as its argument (no copy is made)."
     value [any-string! binary!] "The value"
 ]
 entab: native [
-    "Converts leading spaces of lines to tabs (returns the text unchanged)."
+    "Leaves the text as it is and returns it; tabs are not introduced."
     value [string!] "The text"
 ]
 detab: native [
-    "Converts tabs to spaces (returns the text unchanged)."
+    "Leaves the text as it is and returns it; tabs are not expanded."
     value [string!] "The text"
 ]
 new-line: native [
-    "Sets or clears the line marker at a block position (returns the position)."
+    "Marks (or unmarks) the value at a block position as starting a new line when molded; returns the position."
     position [block!] "Position of the marker"
     value "TRUE to set the marker"
 ]
 new-line?: native [
-    "Returns TRUE if a line marker starts at the block position."
+    "True when the value at the position is marked to start a new line when molded."
     position [block!] "The position"
 ]
-to-integer: native ["Converts a value to an integer." value "The value to convert"]
-to-decimal: native ["Converts a value to a decimal." value "The value to convert"]
-to-string: native ["Converts a value to a string." value "The value to convert"]
-to-block: native ["Converts a value to a block." value "The value to convert"]
-to-binary: native ["Converts a value to a binary." value "The value to convert"]
-to-char: native ["Converts a value to a char." value "The value to convert"]
-to-logic: native ["Converts a value to a logic." value "The value to convert"]
-to-word: native ["Converts a value to a word." value "The value to convert"]
-to-lit-word: native ["Converts a value to a lit-word." value "The value to convert"]
-to-set-word: native ["Converts a value to a set-word." value "The value to convert"]
-to-get-word: native ["Converts a value to a get-word." value "The value to convert"]
-to-refinement: native ["Converts a value to a refinement." value "The value to convert"]
-to-file: native ["Converts a value to a file." value "The value to convert"]
-to-tuple: native ["Converts a value to a tuple." value "The value to convert"]
-to-pair: native ["Converts a value to a pair." value "The value to convert"]
-to-hash: native ["Converts a value to a hash (a block)." value "The value to convert"]
-to-list: native ["Converts a value to a list (a block)." value "The value to convert"]
-to-map: native ["Converts a value to a map (a block)." value "The value to convert"]
-to-typeset: native ["Converts a value to a typeset (a block)." value "The value to convert"]
-to-path: native ["Converts a value to a path." value "The value to convert"]
-to-set-path: native ["Converts a value to a set-path." value "The value to convert"]
-to-get-path: native ["Converts a value to a get-path." value "The value to convert"]
-to-lit-path: native ["Converts a value to a lit-path." value "The value to convert"]
-to-datatype: native ["Converts a value to a datatype." value "The value to convert"]
-to-date: native ["Converts a value to a date." value "The value to convert"]
-to-time: native ["Converts a value to a time." value "The value to convert"]
-to-money: native ["Converts a value to money." value "The value to convert"]
-to-email: native ["Converts a value to an email address." value "The value to convert"]
-to-url: native ["Converts a value to a URL." value "The value to convert"]
-to-tag: native ["Converts a value to a tag." value "The value to convert"]
-to-issue: native ["Converts a value to an issue." value "The value to convert"]
-to-object: native ["Converts a value to an object." value "The value to convert"]
-to-paren: native ["Converts a value to a paren." value "The value to convert"]
-to-bitset: native ["Converts a value to a bitset." value "The value to convert"]
+to-integer: native ["Converts the value as TO INTEGER! does." value "The value to convert"]
+to-decimal: native ["Converts the value as TO DECIMAL! does." value "The value to convert"]
+to-string: native ["Converts the value as TO STRING! does." value "The value to convert"]
+to-block: native ["Converts the value as TO BLOCK! does." value "The value to convert"]
+to-binary: native ["Converts the value as TO BINARY! does." value "The value to convert"]
+to-char: native ["Converts the value as TO CHAR! does." value "The value to convert"]
+to-logic: native ["Converts the value as TO LOGIC! does." value "The value to convert"]
+to-word: native ["Converts the value as TO WORD! does." value "The value to convert"]
+to-lit-word: native ["Converts the value as TO LIT-WORD! does." value "The value to convert"]
+to-set-word: native ["Converts the value as TO SET-WORD! does." value "The value to convert"]
+to-get-word: native ["Converts the value as TO GET-WORD! does." value "The value to convert"]
+to-refinement: native ["Converts the value as TO REFINEMENT! does." value "The value to convert"]
+to-file: native ["Converts the value as TO FILE! does." value "The value to convert"]
+to-tuple: native ["Converts the value as TO TUPLE! does." value "The value to convert"]
+to-pair: native ["Converts the value as TO PAIR! does." value "The value to convert"]
+to-hash: native ["Converts the value as TO HASH! does." value "The value to convert"]
+to-list: native ["Converts the value as TO LIST! does." value "The value to convert"]
+to-map: native ["Converts the value as TO MAP! does." value "The value to convert"]
+to-typeset: native ["Converts the value as TO TYPESET! does." value "The value to convert"]
+to-path: native ["Converts the value as TO PATH! does." value "The value to convert"]
+to-set-path: native ["Converts the value as TO SET-PATH! does." value "The value to convert"]
+to-get-path: native ["Converts the value as TO GET-PATH! does." value "The value to convert"]
+to-lit-path: native ["Converts the value as TO LIT-PATH! does." value "The value to convert"]
+to-datatype: native ["Converts the value as TO DATATYPE! does." value "The value to convert"]
+to-date: native ["Converts the value as TO DATE! does." value "The value to convert"]
+to-time: native ["Converts the value as TO TIME! does." value "The value to convert"]
+to-money: native ["Converts the value as TO MONEY! does." value "The value to convert"]
+to-email: native ["Converts the value as TO EMAIL! does." value "The value to convert"]
+to-url: native ["Converts the value as TO URL! does." value "The value to convert"]
+to-tag: native ["Converts the value as TO TAG! does." value "The value to convert"]
+to-issue: native ["Converts the value as TO ISSUE! does." value "The value to convert"]
+to-object: native ["Converts the value as TO OBJECT! does." value "The value to convert"]
+to-paren: native ["Converts the value as TO PAREN! does." value "The value to convert"]
+to-bitset: native ["Converts the value as TO BITSET! does." value "The value to convert"]
 to-local-file: native [
-    "Converts a file path to the local system's form."
+    "The file name written the way the operating system writes paths."
     file [file! string!] "The path"
 ]
 to-plexa-file: native [
-    "Converts a local system path to a file path."
+    "A file! value from a path written the operating system's way."
     file [file! string!] "The path"
 ]
 type?: native [
-    "Returns the datatype of a value."
+    "The datatype the value belongs to."
     value [any-type!] "The value"
 ]
-none?: native ["Returns TRUE if the value is NONE." value [any-type!] "The value to test"]
-unset?: native ["Returns TRUE if the value is not set." value [any-type!] "The value to test"]
-logic?: native ["Returns TRUE if the value is a logic." value [any-type!] "The value to test"]
-integer?: native ["Returns TRUE if the value is an integer." value [any-type!] "The value to test"]
-decimal?: native ["Returns TRUE if the value is a decimal." value [any-type!] "The value to test"]
-char?: native ["Returns TRUE if the value is a char." value [any-type!] "The value to test"]
-tuple?: native ["Returns TRUE if the value is a tuple." value [any-type!] "The value to test"]
-pair?: native ["Returns TRUE if the value is a pair." value [any-type!] "The value to test"]
-string?: native ["Returns TRUE if the value is a string." value [any-type!] "The value to test"]
-binary?: native ["Returns TRUE if the value is a binary." value [any-type!] "The value to test"]
-block?: native ["Returns TRUE if the value is a block." value [any-type!] "The value to test"]
-word?: native ["Returns TRUE if the value is a word." value [any-type!] "The value to test"]
-set-word?: native ["Returns TRUE if the value is a set-word." value [any-type!] "The value to test"]
-get-word?: native ["Returns TRUE if the value is a get-word." value [any-type!] "The value to test"]
-lit-word?: native ["Returns TRUE if the value is a lit-word." value [any-type!] "The value to test"]
-refinement?: native ["Returns TRUE if the value is a refinement." value [any-type!] "The value to test"]
-path?: native ["Returns TRUE if the value is a path." value [any-type!] "The value to test"]
-set-path?: native ["Returns TRUE if the value is a set-path." value [any-type!] "The value to test"]
-get-path?: native ["Returns TRUE if the value is a get-path." value [any-type!] "The value to test"]
-lit-path?: native ["Returns TRUE if the value is a lit-path." value [any-type!] "The value to test"]
-file?: native ["Returns TRUE if the value is a file." value [any-type!] "The value to test"]
-url?: native ["Returns TRUE if the value is a URL." value [any-type!] "The value to test"]
-email?: native ["Returns TRUE if the value is an email address." value [any-type!] "The value to test"]
-issue?: native ["Returns TRUE if the value is an issue." value [any-type!] "The value to test"]
-tag?: native ["Returns TRUE if the value is a tag." value [any-type!] "The value to test"]
-object?: native ["Returns TRUE if the value is an object." value [any-type!] "The value to test"]
-native?: native ["Returns TRUE if the value is a native." value [any-type!] "The value to test"]
-datatype?: native ["Returns TRUE if the value is a datatype." value [any-type!] "The value to test"]
-error?: native ["Returns TRUE if the value is an error." value [any-type!] "The value to test"]
-time?: native ["Returns TRUE if the value is a time." value [any-type!] "The value to test"]
-date?: native ["Returns TRUE if the value is a date." value [any-type!] "The value to test"]
-money?: native ["Returns TRUE if the value is money." value [any-type!] "The value to test"]
-image?: native ["Returns TRUE if the value is an image." value [any-type!] "The value to test"]
-vector?: native ["Returns TRUE if the value is a vector." value [any-type!] "The value to test"]
-bitset?: native ["Returns TRUE if the value is a bitset." value [any-type!] "The value to test"]
-number?: native ["Returns TRUE if the value is an integer or a decimal." value [any-type!] "The value to test"]
-function?: native ["Returns TRUE if the value is a function or a native." value [any-type!] "The value to test"]
-any-function?: native ["Returns TRUE if the value is any kind of function." value [any-type!] "The value to test"]
-any-word?: native ["Returns TRUE if the value is any kind of word." value [any-type!] "The value to test"]
-any-path?: native ["Returns TRUE if the value is any kind of path." value [any-type!] "The value to test"]
-any-block?: native ["Returns TRUE if the value is a block or a paren." value [any-type!] "The value to test"]
-any-string?: native ["Returns TRUE if the value is any kind of string." value [any-type!] "The value to test"]
-series?: native ["Returns TRUE if the value is any kind of series." value [any-type!] "The value to test"]
-op?: native ["Returns TRUE if the value is an infix operator." value [any-type!] "The value to test"]
-symbol?: native ["Returns TRUE if the value is a word." value [any-type!] "The value to test"]
-hash?: native ["Returns TRUE if the value is a hash (a block)." value [any-type!] "The value to test"]
-list?: native ["Returns TRUE if the value is a list (a block)." value [any-type!] "The value to test"]
-port?: native ["Returns TRUE if the value is a port." value [any-type!] "The value to test"]
-event?: native ["Returns TRUE if the value is an event." value [any-type!] "The value to test"]
+none?: native ["True when the value is NONE." value [any-type!] "The value to test"]
+unset?: native ["True when the value is not set." value [any-type!] "The value to test"]
+logic?: native ["True when the value is a logic." value [any-type!] "The value to test"]
+integer?: native ["True when the value is an integer." value [any-type!] "The value to test"]
+decimal?: native ["True when the value is a decimal." value [any-type!] "The value to test"]
+char?: native ["True when the value is a char." value [any-type!] "The value to test"]
+tuple?: native ["True when the value is a tuple." value [any-type!] "The value to test"]
+pair?: native ["True when the value is a pair." value [any-type!] "The value to test"]
+string?: native ["True when the value is a string." value [any-type!] "The value to test"]
+binary?: native ["True when the value is a binary." value [any-type!] "The value to test"]
+block?: native ["True when the value is a block." value [any-type!] "The value to test"]
+word?: native ["True when the value is a word." value [any-type!] "The value to test"]
+set-word?: native ["True when the value is a set-word." value [any-type!] "The value to test"]
+get-word?: native ["True when the value is a get-word." value [any-type!] "The value to test"]
+lit-word?: native ["True when the value is a lit-word." value [any-type!] "The value to test"]
+refinement?: native ["True when the value is a refinement." value [any-type!] "The value to test"]
+path?: native ["True when the value is a path." value [any-type!] "The value to test"]
+set-path?: native ["True when the value is a set-path." value [any-type!] "The value to test"]
+get-path?: native ["True when the value is a get-path." value [any-type!] "The value to test"]
+lit-path?: native ["True when the value is a lit-path." value [any-type!] "The value to test"]
+file?: native ["True when the value is a file." value [any-type!] "The value to test"]
+url?: native ["True when the value is a URL." value [any-type!] "The value to test"]
+email?: native ["True when the value is an email address." value [any-type!] "The value to test"]
+issue?: native ["True when the value is an issue." value [any-type!] "The value to test"]
+tag?: native ["True when the value is a tag." value [any-type!] "The value to test"]
+object?: native ["True when the value is an object." value [any-type!] "The value to test"]
+native?: native ["True when the value is a native." value [any-type!] "The value to test"]
+datatype?: native ["True when the value is a datatype." value [any-type!] "The value to test"]
+error?: native ["True when the value is an error." value [any-type!] "The value to test"]
+time?: native ["True when the value is a time." value [any-type!] "The value to test"]
+date?: native ["True when the value is a date." value [any-type!] "The value to test"]
+money?: native ["True when the value is money." value [any-type!] "The value to test"]
+image?: native ["True when the value is an image." value [any-type!] "The value to test"]
+vector?: native ["True when the value is a vector." value [any-type!] "The value to test"]
+bitset?: native ["True when the value is a bitset." value [any-type!] "The value to test"]
+number?: native ["True when the value is an integer or a decimal." value [any-type!] "The value to test"]
+function?: native ["True when the value is a function or a native." value [any-type!] "The value to test"]
+any-function?: native ["True when the value is any kind of function." value [any-type!] "The value to test"]
+any-word?: native ["True when the value is any kind of word." value [any-type!] "The value to test"]
+any-path?: native ["True when the value is any kind of path." value [any-type!] "The value to test"]
+any-block?: native ["True when the value is a block or a paren." value [any-type!] "The value to test"]
+any-string?: native ["True when the value is any kind of string." value [any-type!] "The value to test"]
+series?: native ["True when the value is any kind of series." value [any-type!] "The value to test"]
+op?: native ["True when the value is an infix operator." value [any-type!] "The value to test"]
+symbol?: native ["True when the value is a word." value [any-type!] "The value to test"]
+hash?: native ["True when the value is a hash (a block)." value [any-type!] "The value to test"]
+list?: native ["True when the value is a list (a block)." value [any-type!] "The value to test"]
+port?: native ["True when the value is a port." value [any-type!] "The value to test"]
+event?: native ["True when the value is an event." value [any-type!] "The value to test"]
 value?: native [
-    "Returns TRUE if the word has a value."
+    "True when the word is defined and set to something."
     word "The word"
 ]
 if: native [
-    "Evaluates the block if the condition is true; returns its value, or NONE."
+    "Runs the block when the condition is neither FALSE nor NONE; gives the block's result, else NONE."
     condition [any-type!] "The condition"
     block [block!] "The block to evaluate"
     /else "Accepted for compatibility (use EITHER)"
     else-block [block!] "Ignored"
 ]
 unless: native [
-    "Evaluates the block if the condition is not true; returns its value, or NONE."
+    "Runs the block when the condition is FALSE or NONE; gives the block's result, else NONE."
     condition [any-type!] "The condition"
     block [block!] "The block to evaluate"
 ]
 either: native [
-    "Evaluates one of two blocks, chosen by the condition."
+    "Runs the first block when the condition holds, the second otherwise, and gives its result."
     condition [any-type!] "The condition"
     true-block [block!] "Evaluated when the condition is true"
     false-block [block!] "Evaluated when the condition is not true"
 ]
 while: native [
-    "While the condition block is true, evaluates the body block."
+    "Runs the body again and again for as long as the condition block gives a true value."
     cond-block [block!] "The condition"
     body-block [block!] "The body"
 ]
 until: native [
-    "Evaluates a block until its value is true."
+    "Runs the block again and again until its last value is true."
     block [block!] "The block to evaluate"
 ]
 loop: native [
-    "Evaluates a block a number of times."
+    "Runs the block the given number of times."
     count [integer!] "Number of repetitions"
     block [block!] "The block to evaluate"
 ]
 repeat: native [
-    "Evaluates a block a number of times, setting a word to the count each time."
+    "Runs the block with the word counting 1, 2, ... up to the number."
     'word [word!] "Word set to the count (1, 2, ...)"
     value [integer!] "Number of repetitions"
     block [block!] "The block to evaluate"
 ]
 foreach: native [
-    "Evaluates a block for each value of a series."
+    "Runs the block once per value of the series, the word (or words) holding the values."
     'word [word! block!] "Word, or block of words, set to the values each time"
     data [series!] "The series to traverse"
     body [block!] "The block to evaluate each time"
 ]
 remove-each: native [
-    "Removes the values of a block for which the body returns true."
+    "Runs the body for each value and removes the values it answers true for."
     'word [word! block!] "Word set to each value"
     data [series!] "The block to traverse (modified)"
     body [block!] "The block to evaluate for each value"
 ]
 break: native [
-    "Breaks out of a loop."
+    "Ends the innermost loop at once."
 ]
 exit: native [
-    "Leaves a function, returning NONE."
+    "Ends the running function at once; it gives NONE."
 ]
 return: native [
-    "Leaves a function, returning a value."
+    "Ends the running function at once, giving the value."
     value [any-type!] "The value to return"
 ]
 do: native [
-    "Evaluates a block, file, URL, string or function."
+    "Runs code given as a block, as source text in a string, as a script file or URL, or as a function value."
     value [any-type!] "The value to evaluate"
     /args "Accepted for compatibility"
     arg "Ignored"
     /next "Accepted for compatibility"
 ]
 reduce: native [
-    "Evaluates the expressions of a block and returns a block of their values."
+    "A new block holding the result of each expression of the block."
     block [any-type!] "The block to reduce (other values are returned as they are)"
     /only "Accepted for compatibility"
     words [block! none!] "Ignored"
 ]
 compose: native [
-    "Returns a copy of a block, evaluating the parens in it."
+    "A copy of the block in which every paren is replaced by its result."
     block [any-type!] "The block to compose"
     /deep "Accepted for compatibility"
     /only "Accepted for compatibility"
 ]
 any: native [
-    "Returns the first true value of a block of expressions, or NONE."
+    "Evaluates expressions in turn and stops at the first that is neither FALSE nor NONE, giving it; else NONE."
     block [block!] "The expressions"
 ]
 all: native [
-    "Returns the last value when all expressions of a block are true, else NONE."
+    "Evaluates expressions in turn and stops with NONE at the first FALSE or NONE; else gives the last result."
     block [block!] "The expressions"
 ]
 case: native [
-    "Evaluates the block after the first true condition."
+    "Walks condition/block pairs and runs the block of the first condition that holds."
     block [block!] "Block of condition and block pairs"
     /all "Evaluates every block whose condition is true"
 ]
 switch: native [
-    "Selects a choice and evaluates the block that follows it."
+    "Looks the value up among the cases and runs the block that follows the match."
     value "The value to search for"
     cases [block!] "Block of values and blocks to evaluate"
     /default "The case to evaluate when nothing matches"
@@ -842,118 +842,118 @@ switch: native [
     /all "Accepted for compatibility"
 ]
 comment: native [
-    "Ignores its argument and returns NONE."
+    "Skips its argument, which is not evaluated."
     block "The comment"
 ]
 try: native [
-    "Evaluates a block and returns its value, or an error value when an error occurs."
+    "Runs the block; an error raised in it is caught and given back as an error! value."
     block [block!] "The block to evaluate"
 ]
 catch: native [
-    "Evaluates a block; a value thrown inside it becomes the result."
+    "Runs the block; a THROW inside it ends it and the thrown value becomes the result."
     block [block!] "The block to evaluate"
 ]
 throw: native [
-    "Throws a value to the innermost CATCH."
+    "Leaves the code up to the nearest CATCH, which then gives the value."
     value [any-type!] "The value to throw"
 ]
 disarm: native [
-    "Returns an error value as an object with its fields."
+    "An object holding the fields of an error value."
     error [error!] "The error (other values are returned as they are)"
 ]
 error: native [
-    "Returns an empty error value."
+    "A blank error! value."
     value "Ignored"
 ]
 quit: native [
-    "Ends the program at once with exit status 0, or the status given with /return."
+    "Stops the interpreter at once; the exit status is 0 unless /return gives one."
     /return "End with a chosen exit status"
     value [integer!] "The exit status, 0 to 255 (invalid-arg otherwise)"
 ]
 halt: native [
-    "Ends the program at once with exit status 0."
+    "Stops the interpreter at once with exit status 0."
 ]
 else: native [
-    "Accepted for compatibility; does nothing (use EITHER)."
+    "Does nothing and gives NONE; write EITHER for two-way choices."
 ]
 get: native [
-    "Returns the value of a word (NONE when it has none)."
+    "What the word is set to; NONE when it has no value."
     word [any-word!] "The word"
     /any "Accepted for compatibility (unset values are returned)"
 ]
 set: native [
-    "Sets a word, or a block of words, to a value; returns the value."
+    "Gives the word (or each word of a block, from the values of a block) a value; returns the value."
     word [any-word! block!] "The word or block of words"
     value [any-type!] "The value, or a block of values for a block of words"
     /any "Accepted for compatibility (any value may be set)"
 ]
 in: native [
-    "Returns the word bound to the context of an object."
+    "A word of that spelling bound to the object (whether or not the object has such a field)."
     object [object! port!] "The object"
     word [word!] "The word"
 ]
 bind: native [
-    "Binds the words of a block to a context; returns the block."
+    "Makes the words of the block that the context knows refer to that context; returns the block."
     words [block!] "The block (modified)"
     context [object! word!] "An object, or a word whose context is used"
 ]
 unbind: native [
-    "Returns the words unchanged (words are bound where they are used)."
+    "Gives the words back as they are."
     words [block!] "The block"
 ]
 bound?: native [
-    "Returns TRUE for any word."
+    "True for every word."
     word [any-word!] "The word"
 ]
 unset: native [
-    "Unsets the value of a word."
+    "Takes the value away from the word (or each word of a block)."
     word [word! block!] "The word"
 ]
 use: native [
-    "Defines words local to a block and evaluates it."
+    "Runs the block with the listed words made local to it."
     vars [block!] "The local words"
     body [block!] "The block to evaluate"
 ]
 alias: native [
-    "Returns the word unchanged (aliases are not supported)."
+    "Gives the word back; a second spelling for a word cannot be made here."
     word [word!] "The word"
     value [string!] "The alias spelling"
 ]
 protect: native [
-    "Returns the word unchanged (words are not write-protected)."
+    "Gives the word back; words cannot be locked against change here."
     value [word! block!] "The words"
 ]
 unprotect: native [
-    "Returns the word unchanged (words are not write-protected)."
+    "Gives the word back; words cannot be locked against change here."
     value [word! block!] "The words"
 ]
 words-of: native [
-    "Returns the words of an object (or the spec of a function)."
+    "A block of the field names of an object (the argument words of a function)."
     value "The object"
 ]
 values-of: native [
-    "Returns the values of the fields of an object."
+    "A block of the field values of an object, in field order."
     value "The object"
 ]
 body-of: native [
-    "Returns the body of a function, or the fields and values of an object."
+    "The body block of a function (set-words and values for an object)."
     value "The function or object"
 ]
 spec-of: native [
-    "Returns the specification block of a function."
+    "The spec block a function was made from."
     value "The function"
 ]
 construct: native [
-    "Creates an object from a specification (as MAKE OBJECT!)."
+    "A new object made from a spec block, as MAKE OBJECT! does."
     spec [block!] "The object specification"
 ]
 with: native [
-    "Creates an object from a prototype, setting fields mostly literally."
+    "A new object from a prototype; the spec's values are taken as written, words meaning themselves."
     prototype [object!] "The prototype object"
     spec [block!] "Field names and values"
 ]
 load: native [
-    "Loads a file, URL, string or binary as values (a single value is returned alone, unless /all)."
+    "Turns source text from a file, URL, string or binary into values: one value alone, several in a block."
     source [file! url! string! binary! any-block!] "The source to load"
     /header "Accepted for compatibility (the header is dropped)"
     /next "Accepted for compatibility"
@@ -962,7 +962,7 @@ load: native [
     /all "Returns a block even when the source holds a single value"
 ]
 save: native [
-    "Saves a value, a block of values or an image to a file."
+    "Writes values to a file as source text that LOAD reads back (an image goes as PNG)."
     where [file! url! binary! none!] "Where to save"
     value "The value to save (a PNG file for an image named *.png)"
     /header "Accepted for compatibility (no header is written)"
@@ -972,18 +972,18 @@ save: native [
     /all "Same as plain SAVE: values are always written so that LOAD gives them back"
 ]
 mold: native [
-    "Converts a value to its source text form."
+    "The text that LOAD would turn back into the value."
     value [any-type!] "The value"
     /only "For a block, leaves out the outer brackets"
     /all "Writes NONE, logic values and money so that LOAD gives them back equal"
     /flat "Accepted for compatibility"
 ]
 form: native [
-    "Converts a value to plain text."
+    "The value as text for people to read (strings without quotes, blocks without brackets)."
     value [any-type!] "The value"
 ]
 now: native [
-    "Returns the current local date and time."
+    "The date and time of the local clock; a refinement picks one part of it."
     /year "Returns the year only"
     /month "Returns the month only"
     /day "Returns the day of the month only"
@@ -996,11 +996,11 @@ now: native [
     /utc "Returns the time in UTC (zone 0)"
 ]
 wait: native [
-    "Processes window events for a time, or until a popup or all windows close."
+    "Handles window events: for a time, until a port is ready, or until the windows (or the open popup) close."
     value "Seconds (number or time), a block (wait for windows), or NONE (pending events only)"
 ]
 help: native [
-    "Prints information about a word."
+    "Shows how to call a function and what its arguments are, or what a word holds."
     'word "The word (taken literally)"
 ]
 parse: native [
@@ -1011,30 +1011,30 @@ parse: native [
     /case "Matches letters case-sensitively"
 ]
 keep: native [
-    "Appends a value to the block of the running COLLECT; returns the value."
+    "Adds the value to the block being built by the COLLECT that is running, and returns it."
     value [any-type!] "The value to keep"
     /only "Accepted for compatibility"
 ]
 get-env: native [
-    "Returns the value of an operating system environment variable (NONE when unset)."
+    "The text of an environment variable, or NONE when it is not set."
     var [any-string! any-word!] "The variable name"
 ]
 set-env: native [
-    "Sets the value of an operating system environment variable (an empty text removes it)."
+    "Sets an environment variable for this process and the ones it starts; empty text removes it."
     var [any-string! any-word!] "The variable name"
     value [string! none!] "The value"
 ]
 list-env: native [
-    "Returns the operating system environment variables (an empty block)."
+    "Gives an empty block: listing the environment is not offered."
 ]
 run: native [
-    "Opens a file or URL with the program the operating system associates with it."
+    "Hands a file or URL to the desktop's opener program."
     file [file! url! string!] "The file or URL"
     /as "Accepted for compatibility"
     suffix "Ignored"
 ]
 launch: native [
-    "Starts a new instance of the interpreter, running the given script."
+    "Starts another interpreter process that runs the given script."
     value [file! string! none!] "The script (with its arguments)"
     /reboot "Accepted for compatibility"
     /uninstall "Starts the new instance with -u"
@@ -1046,28 +1046,28 @@ launch: native [
     /install "Starts the new instance with -i"
 ]
 create-link: native [
-    "Creates a shortcut to a file (returns NONE; not supported)."
+    "Not offered on this system: does nothing and gives NONE."
     file [file! string!] "The target file"
     link [file! string!] "The link"
 ]
 browse: native [
-    "Opens a URL in the web browser (returns NONE; not supported)."
+    "Not offered on this system: does nothing and gives NONE."
     value [url! file! none!] "The URL"
 ]
 do-browser: native [
-    "Evaluates code in the web browser (returns NONE; not supported)."
+    "Not offered on this system: does nothing and gives NONE."
     value "The code"
 ]
 set-browser-path: native [
-    "Sets the web browser to use (returns NONE; not supported)."
+    "Not offered on this system: does nothing and gives NONE."
     path [file! string! none!] "The browser program"
 ]
 access-os: native [
-    "Reads operating system information (returns NONE; not supported)."
+    "Not offered on this system: does nothing and gives NONE."
     value [word!] "The item"
 ]
 secure: native [
-    "Sets the security policy (returns the argument; not enforced)."
+    "Gives its argument back; no security policy is enforced."
     value "The policy"
     /none "Accepted for compatibility"
     /allow "Accepted for compatibility"
@@ -1075,56 +1075,56 @@ secure: native [
     /throw "Accepted for compatibility"
 ]
 trace: native [
-    "Enables evaluation tracing (returns NONE; not supported)."
+    "Not offered on this system (see the P2_TRACE variable): gives NONE."
     mode [logic! integer!] "On or off"
     /function "Accepted for compatibility"
     /all "Accepted for compatibility"
     /value "Accepted for compatibility"
 ]
 stats: native [
-    "Returns memory statistics (NONE)."
+    "How many bytes of collected memory are in use."
 ]
 recycle: native [
-    "Runs the garbage collector (returns NONE)."
+    "Frees unreachable values now; gives NONE."
 ]
 free: native [
-    "Frees a library or other external resource."
+    "Releases a library or other outside resource; the value cannot be used after."
     value "The resource"
 ]
 path: native [
-    "Returns its argument unchanged."
+    "Gives its argument back."
     value "The value"
 ]
 script?: native [
-    "Returns TRUE for any value (checks for a script header)."
+    "True for every value."
     value [file! url! string! binary!] "The script"
 ]
 input?: native [
-    "Returns TRUE if console input is waiting (always FALSE)."
+    "Always FALSE: waiting input is not detected."
     value "Ignored"
 ]
 connected?: native [
-    "Returns TRUE if the computer is connected to the Internet (always FALSE)."
+    "Always FALSE: the connection state is not detected."
     value "Ignored"
 ]
 read-io: native [
-    "Low-level read from a port (returns NONE; not supported)."
+    "Not offered on this system: does nothing and gives NONE."
     port [port!] "The port"
     buffer [binary! string!] "The buffer"
     length [integer!] "Number of bytes"
 ]
 write-io: native [
-    "Low-level write to a port (returns NONE; not supported)."
+    "Not offered on this system: does nothing and gives NONE."
     port [port!] "The port"
     buffer [binary! string!] "The buffer"
     length [integer!] "Number of bytes"
 ]
 read-input: native [
-    "Reads one line of console input, without its line break (NONE at end of input)."
+    "The next line of standard input without its line break; NONE at the end of input."
     /hide "Does not echo the typed characters"
 ]
 insert-at-tail: native [
-    "Inserts values at the tail of a series and returns the series at its head (the work of APPEND)."
+    "Adds to the end of a series and gives it back at its head; APPEND is built on it."
     series [series! port!] "The series (modified)"
     value [any-type!] "The value to insert (the values of a block, unless ONLY)"
     only "TRUE to insert a block value as a block"
@@ -1173,7 +1173,7 @@ encap?: false
 net-watch: false
 
 throw-on-error: func [
-    "Evaluates a block; an error it causes is thrown (to the innermost CATCH) as an error value."
+    "Runs the block; an error it raises is handed as an error value to the nearest CATCH."
     blk [block!] "The block to evaluate"
     /local result
 ][
@@ -1185,29 +1185,29 @@ throw-on-error: func [
 ; make a context of its own, so a function made by them resolves its unbound
 ; words where FUNC or DOES was called, exactly as MAKE FUNCTION! would.
 func: native [
-    "Defines a user function with the given spec and body."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
-    body [block!] "The body block of the function"
+    "Makes a function from a spec block (description, arguments, refinements) and a body block."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
+    body [block!] "The code the function runs"
 ]
 
 function: func [
-    "Defines a user function with local words."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
+    "Makes a function from a spec block, a block of local words and a body block."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
     vars [block!] "The local words"
-    body [block!] "The body block of the function"
+    body [block!] "The code the function runs"
 ][
     make function! head insert insert tail copy spec /local vars body
 ]
 
 does: native [
-    "Defines a function that takes no arguments."
-    body [block!] "The body block of the function"
+    "Makes a function without arguments from a body block."
+    body [block!] "The code the function runs"
 ]
 
 has: func [
-    "Defines a function that takes no arguments but has local words."
+    "Makes a function with no arguments, with the listed words local to it."
     locals [block!] "The local words"
-    body [block!] "The body block of the function"
+    body [block!] "The code the function runs"
 ][
     make function! head insert copy locals /local body
 ]
@@ -1216,7 +1216,7 @@ has: func [
 context: :construct
 
 probe: func [
-    "Prints a molded, unevaluated value and returns the same value."
+    "Prints the value in source form and passes it on unchanged; handy inside expressions."
     value [any-type!] "The value to print"
 ][
     print mold :value
@@ -1224,7 +1224,7 @@ probe: func [
 ]
 
 ??: func [
-    "Prints a word and its molded value (or a molded value); returns the value."
+    "For debugging: prints a word with its value in source form (or just a value); passes the value on."
     'name [any-type!] "The word, or the value, to show"
 ][
     either word? :name [
@@ -1237,7 +1237,7 @@ probe: func [
 ]
 
 sign?: func [
-    "Returns the sign of a number as 1, 0 or -1."
+    "1 for a number above zero, -1 below, 0 for zero."
     number [number! money! time!] "The number"
 ][
     case [
@@ -1248,7 +1248,7 @@ sign?: func [
 ]
 
 as-pair: func [
-    "Combines X and Y values into a pair."
+    "A pair made of two numbers."
     x [number!] "The X value (truncated to an integer)"
     y [number!] "The Y value (truncated to an integer)"
 ][
@@ -1256,7 +1256,7 @@ as-pair: func [
 ]
 
 mod: func [
-    "Returns the remainder of A divided by B, never negative for a positive B."
+    "What is left after dividing A by B, kept at zero or above when B is positive."
     a [number! money! time!] "The dividend"
     b [number! money! time!] "The divisor (not zero)"
     /local r
@@ -1267,7 +1267,7 @@ mod: func [
 ]
 
 modulo: func [
-    "Returns the remainder as MOD does, with results negligible against B (or equal to it) made zero."
+    "As MOD, but a result that is tiny against B, or equal to B, comes out as zero."
     a [number! money! time!] "The dividend"
     b [number! money! time!] "The divisor (not zero)"
     /local r
@@ -1290,7 +1290,7 @@ round: native [
 ]
 
 component?: func [
-    "Returns TRUE if the named system component is present."
+    "True when the system carries the named part."
     name [word!] "The component, such as core or view"
 ][
     found? find system/components name
@@ -1315,13 +1315,13 @@ free-boot: func [
 ]
 
 usage: func [
-    "Prints the command line usage."
+    "Shows the command line options."
 ][
     print "Usage: plexa-view [options] [script]^/  -s file   run script^/  -q        quiet^/  --do code run code"
 ]
 
 set-net: func [
-    "Sets up the network: email address, SMTP host, POP host, proxy host, proxy port and proxy type."
+    "Records network settings from a block: email address, SMTP host, POP host, proxy host, proxy port and proxy type."
     settings [block!] "The values in that order, not evaluated (NONE or a missing value leaves a setting alone)"
     /local values item
 ][
@@ -1343,23 +1343,23 @@ set-net: func [
 ]
 
 funct: func [
-    "Defines a function whose set-words (at any depth of the body) are local words."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
-    body [block!] "The body block of the function"
+    "Makes a function in which every set-word of the body, at any depth, names a local word."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
+    body [block!] "The code the function runs"
 ][
     make function! append append copy spec /local collect-words/deep/set/ignore body spec body
 ]
 
 closure: func [
-    "Defines a closure (in this system a function, as FUNC makes)."
-    spec [block!] "Help string (opt) followed by arg words (and opt type and string)"
-    body [block!] "The body block of the function"
+    "Makes a function exactly as FUNC does (closures are ordinary functions here)."
+    spec [block!] "Optional description, then argument words, each with optional type block and description"
+    body [block!] "The code the function runs"
 ][
     make function! spec body
 ]
 
 to-function: func [
-    "Converts a block of spec and body to a function (a function is returned as it is)."
+    "A function from a block holding a spec and a body (a function is given back as it is)."
     value "A function, or a block holding a spec block and a body block"
 ][
     case [
@@ -1370,14 +1370,14 @@ to-function: func [
 ]
 
 closure?: func [
-    "Returns TRUE if the value is a closure (any user function)."
+    "True for any function written in the language."
     value [any-type!] "The value to test"
 ][
     function! = type? :value
 ]
 
 to-closure: func [
-    "Converts a block of spec and body to a closure (as TO-FUNCTION)."
+    "Same as TO-FUNCTION."
     value "A function, or a block holding a spec block and a body block"
 ][
     to-function :value
@@ -1398,7 +1398,7 @@ cause-error: native [
 ]
 
 throw-error: func [
-    "Raises an error of a type and id with arguments (as CAUSE-ERROR)."
+    "Raises the error of the given type and id, filling in its argument texts."
     err-type [word!] "The error type, such as user or script"
     err-id [word!] "The error id"
     args "An argument, or a block of up to three"
@@ -1407,7 +1407,7 @@ throw-error: func [
 ]
 
 offset?: func [
-    "Returns the offset between two positions of a series."
+    "How many values the second position lies after the first (negative when before)."
     series1 [series!] "The first position"
     series2 [series!] "The second position"
 ][
@@ -1415,14 +1415,14 @@ offset?: func [
 ]
 
 found?: func [
-    "Returns TRUE if the value is not NONE."
+    "FALSE for NONE, TRUE for anything else."
     value [any-type!] "The value to test"
 ][
     not none? :value
 ]
 
 append: func [
-    "Appends a value to the tail of a series and returns the series at its head."
+    "Adds a value (the values of a block) to the end of a series; gives the series at its head."
     series [series! port!] "The series (modified)"
     value [any-type!] "The value to append (the values of a block, unless /only)"
     /only "Appends a block value as a block"
@@ -1434,7 +1434,7 @@ append: func [
 ]
 
 repend: func [
-    "Appends the reduced value (or values of a block) to a series and returns the series at its head."
+    "Reduces a block and adds the results to the end of a series (a single value is added as it is); gives the series at its head."
     series [series! port!] "The series (modified)"
     value "The value, or block of values, to reduce and append"
     /only "Appends a reduced block as a block"
@@ -1447,7 +1447,7 @@ repend: func [
 ; of the first value. (Tags and issues cannot be appended to in place.)
 make object! [
     start: func [
-        "Returns the new value that concatenation onto a value begins with."
+        "The fresh value a concatenation onto the given value starts from."
         value "The first value"
     ][
         case [
@@ -1459,58 +1459,70 @@ make object! [
         ]
     ]
     finish: func [
-        "Returns the result of a concatenation as the type of its first value (for the string types)."
+        "Gives a concatenation the string type of its first value."
         value "The first value"
         result "The concatenated value"
     ][
         either all [any-string? :value not string? :value] [to type? value result] [result]
+    ]
+    extend: func [
+        "Appends the values of a block; to a binary one by one, since a binary takes a whole block as its formed text."
+        result "The value being built"
+        values [block!] "The values to add"
+    ][
+        either binary? result [
+            foreach value values [append result :value]
+            result
+        ][
+            append result values
+        ]
     ]
     set 'join func [
         "Concatenates values into a new value of the type of the first (a string when it is not a series)."
         value "The base value"
         rest "The value, or block of values (reduced), to add"
     ][
-        finish :value repend start :value :rest
+        finish :value either block? :rest [extend start :value reduce rest] [append start :value :rest]
     ]
     set 'rejoin func [
         "Reduces and joins a block of values into a new value of the type of the first (or a string)."
         block [block!] "The values to reduce and join"
     ][
         if tail? block: reduce block [return block]
-        finish first block append start first block next block
+        finish first block extend start first block next block
     ]
 ]
 
 ajoin: func [
-    "Reduces and joins a block of values into a new string."
+    "A new string of the formed results of the block's expressions, with nothing between them."
     block [block!] "The values to reduce and join"
 ][
     append copy "" reduce block
 ]
 
 reform: func [
-    "Reduces a block and forms the result (values separated by spaces)."
+    "Text of the block's results, one space between each."
     value "The block to reduce and form"
 ][
     form reduce :value
 ]
 
 remold: func [
-    "Reduces a block and molds the result."
+    "Source text of the block's results."
     value "The block to reduce and mold"
 ][
     mold reduce :value
 ]
 
 charset: func [
-    "Makes a bitset of characters."
+    "A bitset holding the given characters (a string, a char, or a block of them and ranges)."
     chars [string! block! char! integer!] {The characters (a block may hold ranges such as #"a" - #"z")}
 ][
     make bitset! chars
 ]
 
 array: func [
-    "Makes and initializes a block of a given size (a block of sizes gives nested blocks)."
+    "A new block of the given length filled with NONE or a given value; a block of lengths gives blocks within blocks."
     size [integer! block!] "The size, or a block of sizes for each dimension"
     /initial "Fills the block with a value (default NONE)"
     value "The value (a series is copied for each slot, a function is called for each)"
@@ -1532,7 +1544,7 @@ array: func [
 ]
 
 replace: func [
-    "Replaces the search value with the replace value in the target series; returns the target."
+    "Swaps the first occurrence of a value in a series for another (every one with /all); returns the series."
     target [series!] "The series to change (modified)"
     search "The value to replace"
     replace "The new value (a function is called with the series at each match)"
@@ -1576,7 +1588,7 @@ replace: func [
 ]
 
 move: func [
-    "Moves a value, or a span of values, to another position in the same series."
+    "Takes a value (or several) out of a series and puts it back further on or at another position."
     source [series!] "The series at the values to move (modified)"
     offset [integer!] "How far to move them (or the index to move them to, with /to)"
     /part "Moves several values"
@@ -1592,7 +1604,7 @@ move: func [
 ]
 
 swap: func [
-    "Swaps the first values of two series (they may be positions in one series); returns the first."
+    "Exchanges the values at the positions of two series (which may be one series); returns the first."
     series1 [series!] "The first series (modified)"
     series2 [series!] "The second series (modified)"
     /local value
@@ -1606,7 +1618,7 @@ swap: func [
 ]
 
 extract: func [
-    "Extracts the values of a series at regular intervals into a block."
+    "A block of every n-th value of a series, starting with the value at the position."
     series [series!] "The series"
     width [integer!] "Size of each entry (the distance between values)"
     /index "Extracts from another position of each entry"
@@ -1629,7 +1641,7 @@ extract: func [
 ]
 
 alter: func [
-    "Removes a value from a series if it is there, else appends it; returns TRUE when appended."
+    "Toggles a value's presence: takes it out when found, else adds it; TRUE when it was added."
     series [series!] "The series (modified)"
     value "The value"
     /local pos
@@ -1638,7 +1650,7 @@ alter: func [
 ]
 
 first+: func [
-    "Returns the first value of a series and moves the word to the next position."
+    "Gives the value at the word's series position and moves the word one value on."
     'word [word!] "Word that refers to the series"
     /local series
 ][
@@ -1648,14 +1660,14 @@ first+: func [
 ]
 
 last?: func [
-    "Returns TRUE if the series holds exactly one value from its position."
+    "True when exactly one value remains from the position."
     series [series!] "The series"
 ][
     1 = length? series
 ]
 
 take: func [
-    "Removes and returns the first value of a series (or several values, or the last)."
+    "Takes the value at the position out of the series and gives it (several with /part, the final one with /last)."
     series [series! none!] "The series (modified)"
     /part "Takes several values (returned in a series of the same type)"
     length [integer!] "The number of values"
@@ -1678,7 +1690,7 @@ take: func [
 ]
 
 map-each: func [
-    "Evaluates a block for each value of a series and returns a block of the results."
+    "Runs the body for each value of a series and collects the results in a new block."
     'word [word! block!] "Word, or block of words, set to the values each time (local to the body)"
     data [series!] "The series to traverse"
     body [block!] "The block to evaluate each time (unset results are left out)"
@@ -1697,7 +1709,7 @@ map-each: func [
 ]
 
 collect: native [
-    "Evaluates a block, keeping the values given to KEEP; returns a block of them."
+    "Runs the body; every value passed to KEEP inside it goes into the block returned."
     body [block!] "The block to evaluate"
     /into "Accepted for compatibility"
     output [series!] "Ignored"
@@ -1705,7 +1717,7 @@ collect: native [
 ]
 
 collect-words: func [
-    "Collects the unique words of a block into a new block (of plain words)."
+    "A new block of the distinct words found in a block, as plain words."
     block [block!] "The block"
     /deep "Also collects the words of nested blocks and parens"
     /set "Collects only the words of set-words"
@@ -1736,20 +1748,20 @@ collect-words: func [
 ]
 
 forall: native [
-    "Evaluates a block for every position of a series, from the current one to the tail."
+    "Runs the body once per position of the series the word refers to, moving it one value on each time."
     'word [word!] "Word that refers to the series (restored afterwards)"
     body [block!] "The block to evaluate each time"
 ]
 
 forskip: native [
-    "Evaluates a block at regular intervals of a series."
+    "Runs the body at every n-th position of the series the word refers to."
     'word [word!] "Word that refers to the series (restored afterwards)"
     skip-num [integer!] "The number of values to skip each time"
     body [block!] "The block to evaluate each time"
 ]
 
 for: native [
-    "Evaluates a block over a range of values."
+    "Runs the body with the word counting from a start value to an end value by a step."
     'word [word!] "Word set to the current value"
     start [number! money! time! date! char! pair! tuple!] "The first value"
     end [number! money! time! date! char! pair! tuple!] "The last value"
@@ -1758,26 +1770,26 @@ for: native [
 ]
 
 forever: native [
-    "Evaluates a block endlessly (until BREAK, RETURN or an error)."
+    "Runs the body again and again until BREAK, RETURN or an error stops it."
     block [block!] "The block to evaluate"
 ]
 
 ++: func [
-    "Increments the value of a word (the position of a series); returns the previous value."
+    "Adds one to the number a word holds (or moves its series one value on); gives the old value."
     'word [word!] "Word that refers to a number or series"
 ][
     also get :word set :word either series? get :word [next get :word] [add get :word 1]
 ]
 
 --: func [
-    "Decrements the value of a word (the position of a series); returns the previous value."
+    "Takes one from the number a word holds (or moves its series one value back); gives the old value."
     'word [word!] "Word that refers to a number or series"
 ][
     also get :word set :word either series? get :word [back get :word] [subtract get :word 1]
 ]
 
 also: func [
-    "Returns the first value, after the second has been evaluated."
+    "Evaluates both arguments and gives the first."
     value1 [any-type!] "The value to return"
     value2 [any-type!] "The value evaluated afterwards"
 ][
@@ -1785,21 +1797,21 @@ also: func [
 ]
 
 quote: func [
-    "Returns the value that follows it, unevaluated."
+    "The next value as written, not evaluated."
     :value [any-type!] "The value"
 ][
     :value
 ]
 
 true?: func [
-    "Returns TRUE for a true value, FALSE for FALSE and NONE."
+    "FALSE for FALSE and NONE, TRUE for any other value."
     value [any-type!] "The value to test"
 ][
     not not :value
 ]
 
 default: func [
-    "Sets a word to a value unless it already has one (other than NONE); returns the word's value."
+    "Gives the word the value only when it has none yet (or holds NONE); returns what the word then holds."
     'word [word!] "The word"
     value "The default value"
 ][
@@ -1808,12 +1820,12 @@ default: func [
 ]
 
 attempt: native [
-    "Evaluates a block and returns its value, or NONE when an error occurs."
+    "Runs the block; if it raises an error, gives NONE instead of stopping."
     block [block!] "The block to evaluate"
 ]
 
 resolve: func [
-    "Sets the fields of the target object from the fields of the same name in the source; returns the target."
+    "Copies into the target object the values of the source's fields that the target also has; returns the target."
     target [object!] "The object to set (modified)"
     source [object!] "The object to take the values from"
     /only "Sets only some fields"
@@ -1843,7 +1855,7 @@ dispatch: func [
 ]
 
 info?: func [
-    "Returns an object with the size, date and type of a file, or NONE when it does not exist."
+    "An object with the size, date and type of a file; NONE when there is no such file."
     target [file! url!] "The file"
 ][
     if not exists? target [return none]
@@ -1855,24 +1867,24 @@ info?: func [
 ]
 
 exists?: native [
-    "Returns TRUE if a file or directory exists."
+    "True when the file or directory is there."
     file [file! url!] "The file"
 ]
 
 size?: native [
-    "Returns the size of a file in bytes (NONE when it does not exist)."
+    "How many bytes the file holds; NONE when there is no such file."
     target [file! url!] "The file"
 ]
 
 modified?: func [
-    "Returns the modification date of a file (NONE: file dates are not available)."
+    "Gives NONE: file dates are not read here."
     target [file! url!] "The file"
 ][
     none
 ]
 
 dir?: native [
-    "Returns TRUE if the path names an existing directory."
+    "True when the path leads to a directory that is there."
     target [file! url!] "The path"
 ]
 
@@ -1885,13 +1897,13 @@ echo: func [
 ]
 
 what-dir: func [
-    "Returns the current directory (the base of relative file names)."
+    "The directory that relative file names start from."
 ][
     dirize clean-path system/script/path
 ]
 
 change-dir: func [
-    "Changes the current directory (the base of relative file names); returns it."
+    "Makes another directory the start of relative file names; returns it."
     dir [file! string!] "The new directory, relative to the current one or absolute"
     /local text
 ][
@@ -1903,7 +1915,7 @@ change-dir: func [
 ]
 
 list-dir: func [
-    "Prints the names in a directory, several to a line (the current directory when none is given)."
+    "Lists the names in a directory (the current one by default), several to a line."
     dir [file! string! unset!] "The directory"
     /local files width per-line count line name
 ][
@@ -1930,33 +1942,33 @@ list-dir: func [
 ]
 
 rename: native [
-    "Renames a file."
+    "Gives a file or directory a new name."
     old [file!] "The file to rename"
     new [file!] "The new name"
 ]
 
 clean-path: native [
-    "Returns the absolute form of a path, with ./ and ../ segments resolved."
+    "The full path of a file, with ./ and ../ parts worked out."
     target [file! string!] "The path"
 ]
 
 split-path: native [
-    "Splits a path into a block of its directory and its last part."
+    "A block of two paths: the directory part and the last name."
     target [file! string!] "The path"
 ]
 
 delete: native [
-    "Deletes a file."
+    "Removes a file, or a directory that is empty."
     target [file!] "The file"
 ]
 
 dirize: native [
-    "Returns a copy of a path that ends in a slash."
+    "A copy of the path with a slash at its end."
     path [file! string! url!] "The path"
 ]
 
 undirize: func [
-    "Returns a copy of a path without its trailing slash."
+    "A copy of the path with any final slash taken off."
     path [file! string! url!] "The path"
     /local text
 ][
@@ -1966,13 +1978,13 @@ undirize: func [
 ]
 
 make-dir: native [
-    "Creates a directory."
+    "Makes a new directory (with /deep, any missing parents too)."
     path [file!] "The directory"
     /deep "Also creates the missing directories of the path"
 ]
 
 delete-dir: func [
-    "Deletes a directory and everything in it."
+    "Removes a directory together with everything inside it."
     dir [file!] "The directory"
     /local files file
 ][
@@ -1987,12 +1999,12 @@ delete-dir: func [
 ]
 
 suffix?: native [
-    "Returns the suffix of a file name (such as %.txt), or NONE when it has none."
+    "The part of a file name from its last dot on (such as %.txt); NONE without one."
     path [file! url! string!] "The file name"
 ]
 
 cd: func [
-    "Changes the current directory; with no argument, returns it."
+    "Shorthand for CHANGE-DIR; with no argument it gives the current directory."
     'path [file! string! word! path! paren! unset!] "The new directory (taken literally)"
 ][
     if unset? :path [return what-dir]
@@ -2001,7 +2013,7 @@ cd: func [
 ]
 
 more: func [
-    "Prints the text of a file."
+    "Shows the text of a file on standard output."
     file [file! url!] "The file"
     /local text
 ][
@@ -2010,7 +2022,7 @@ more: func [
 ]
 
 in-dir: func [
-    "Evaluates a block with the given directory as the current one, then changes back."
+    "Runs the block with another current directory and goes back afterwards."
     dir [file!] "The directory"
     block [block!] "The block to evaluate"
     /local old
@@ -2021,7 +2033,7 @@ in-dir: func [
 ]
 
 to-relative-file: func [
-    "Returns a path relative to the current directory (the path itself when it is outside it)."
+    "The path written relative to the current directory (unchanged when it lies outside it)."
     file [file! string!] "The path"
     /local text base
 ][
@@ -2032,14 +2044,14 @@ to-relative-file: func [
 ]
 
 input: func [
-    "Reads a line of console input; returns it without its line break (NONE at end of input)."
+    "The next line typed at the console, without its line break; NONE at the end of input."
     /hide "Does not echo the typed characters"
 ][
     either hide [read-input/hide] [read-input]
 ]
 
 ask: func [
-    "Prints a prompt, then reads a line of console input; returns it trimmed (NONE at end of input)."
+    "Shows a prompt and waits for a line; gives the line trimmed, or NONE at the end of input."
     question [series!] "The prompt (a block is reduced)"
     /hide "Does not echo the typed characters"
     /local line
@@ -2050,7 +2062,7 @@ ask: func [
 ]
 
 confirm: func [
-    "Asks a question; returns TRUE for a yes answer, FALSE for a no answer, NONE for any other."
+    "Asks a question at the console: TRUE for a yes answer, FALSE for a no, NONE for anything else."
     question [series!] "The prompt"
     /with "Uses other answers"
     choices [string! block!] "The yes answer, or a block of the yes and the no answers"
@@ -2223,6 +2235,7 @@ PLEXA: system
     native-not-implemented ":arg1 is not implemented"
     no-catch "no CATCH for THROW"
     stack-overflow "stack overflow"
+    no-memory "not enough memory"
 ]
 
 ;-- Section 7: start-up code

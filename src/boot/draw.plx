@@ -5,7 +5,7 @@ PLEXA [
 ]
 
 draw: native [
-    "Draws vector graphics commands into an image and returns it."
+    "Paints the shapes of a draw block onto an image (a new one, given a size) and returns it."
     spec [image! pair!] "The image to draw into (a size makes a new one)"
     commands [block!] "The draw commands: pen, fill-pen, line, box, circle, text, image and others"
 ]

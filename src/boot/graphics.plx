@@ -9,24 +9,24 @@ font-serif: "times"
 font-fixed: "courier new"
 
 rgb-to-hsv: native [
-    "Converts an RGB colour tuple to an HSV tuple."
+    "The hue, saturation and value tuple for a red-green-blue colour tuple."
     rgb [tuple!] "The colour"
 ]
 
 hsv-to-rgb: native [
-    "Converts an HSV colour tuple to an RGB tuple."
+    "The red-green-blue tuple for a hue, saturation and value tuple."
     hsv [tuple!] "The colour"
 ]
 
 to-image: func [
-    "Renders a face (with its subfaces) into a new image."
+    "Paints a face and its subfaces into a new image."
     face [object!] "The face"
 ][
     to image! face
 ]
 
 within?: func [
-    "Returns TRUE if a point lies within a rectangle."
+    "True when a point falls inside a rectangle given by its corner and size."
     point [pair!] "The point"
     offset [pair!] "The top-left corner of the rectangle"
     size [pair!] "The size of the rectangle"
@@ -38,7 +38,7 @@ within?: func [
 ]
 
 inside?: func [
-    "Returns TRUE if both components of the first pair are at most those of the second."
+    "True when neither coordinate of the first pair exceeds that of the second."
     p1 [pair!] "The first pair"
     p2 [pair!] "The second pair"
 ][
@@ -46,7 +46,7 @@ inside?: func [
 ]
 
 outside?: func [
-    "Returns TRUE if both components of the first pair are at least those of the second."
+    "True when neither coordinate of the first pair is below that of the second."
     p1 [pair!] "The first pair"
     p2 [pair!] "The second pair"
 ][
@@ -54,7 +54,7 @@ outside?: func [
 ]
 
 overlap?: func [
-    "Returns TRUE if two faces overlap."
+    "True when the areas of two faces share at least one point."
     f1 [object!] "The first face"
     f2 [object!] "The second face"
 ][
@@ -65,14 +65,14 @@ overlap?: func [
 ]
 
 edge-size?: func [
-    "Returns the total size of the edges of a face (both sides)."
+    "How much room the edge of a face takes, both sides added."
     face [object!] "The face"
 ][
     either all [object? face/edge pair? face/edge/size] [2 * face/edge/size] [0x0]
 ]
 
 win-offset?: func [
-    "Returns the offset of a face within its window."
+    "Where a face sits in its window, in pixels."
     face [object!] "The face"
     /local offset
 ][
@@ -85,7 +85,7 @@ win-offset?: func [
 ]
 
 screen-offset?: func [
-    "Returns the offset of a face on the screen."
+    "Where a face sits on the screen, in pixels."
     face [object!] "The face"
     /local offset
 ][
@@ -98,7 +98,7 @@ screen-offset?: func [
 ]
 
 in-face?: func [
-    "Returns TRUE if a face has the named field."
+    "True when the face has a field of that name."
     face [object!] "The face"
     field [word!] "The field name"
 ][
@@ -106,7 +106,7 @@ in-face?: func [
 ]
 
 find-window: func [
-    "Returns the window face that holds a face (the face itself when it has no parent)."
+    "The window face a face belongs to (the face itself when it has no parent)."
     face [object!] "The face"
 ][
     while [all [in-face? face 'parent-face object? face/parent-face]] [face: face/parent-face]
@@ -114,7 +114,7 @@ find-window: func [
 ]
 
 center-face: func [
-    "Centers a face over another face (by default its parent, or the screen); returns the face."
+    "Moves a face to the middle of another (its parent, or the screen, by default); returns the face."
     face [object!] "The face"
     /with "Centers it over the given face"
     site [object!] "The face to center over"

@@ -11,7 +11,7 @@ pi: 3.141592653589793
 make object! [
 
 pad: func [
-    "Forms a value and pads it with spaces to a width."
+    "The value as text, filled out with spaces to a width."
     value "The value"
     width [integer!] "The width"
     /local text
@@ -22,7 +22,7 @@ pad: func [
 ]
 
 type-name: func [
-    "Returns the name of a datatype (given as a datatype or a word) without its final !."
+    "The name of a datatype (or of a word naming one) without the final !."
     type "The datatype or word"
     /local text
 ][
@@ -32,7 +32,7 @@ type-name: func [
 ]
 
 first-line: func [
-    "Returns the description of a function (the first text of its spec), or an empty text."
+    "The first text of a function's spec, or empty text when it has none."
     fn [any-function!] "The function"
     /local item
 ][
@@ -44,7 +44,7 @@ first-line: func [
 ]
 
 summary: func [
-    "Returns a one-line text for a value: its description, field count or mold (shortened)."
+    "A short line about a value: its description, its number of fields, or its source form cut short."
     value [any-type!] "The value"
     /local text
 ][
@@ -58,7 +58,7 @@ summary: func [
 ]
 
 show-usage: func [
-    "Prints how to use HELP."
+    "Explains the ways HELP can be called."
 ][
     print {Use HELP or ? to learn about a word or a value, for example:
     help print        describes the function PRINT
@@ -68,7 +68,7 @@ WHAT lists the functions; SOURCE prints the source of a function.}
 ]
 
 show-search: func [
-    "Prints the defined words whose names contain a text, with their types."
+    "Lists every defined word whose name contains the text, with the type of its value."
     text [string!] "The text to look for"
     /local found name
 ][
@@ -86,7 +86,7 @@ show-search: func [
 ]
 
 show-path: func [
-    "Prints information about the value a path refers to."
+    "Describes the value at the end of a path."
     path [path!] "The path"
     /local value
 ][
@@ -99,7 +99,7 @@ show-path: func [
 ]
 
 show-value: func [
-    "Prints information about a value and the word or path that refers to it (or NONE)."
+    "Describes a value, naming the word or path it came from (NONE for none)."
     name "The word or path, or NONE"
     value [any-type!] "The value"
     /local type article line
@@ -128,7 +128,7 @@ show-value: func [
 ]
 
 show-function: func [
-    "Prints the usage, description, arguments and refinements of a function."
+    "Shows how to call a function: its description, arguments and refinements with their types."
     name [string!] "The name to show"
     fn [any-function!] "The function"
     /local usage description args refines current item arg
@@ -206,7 +206,7 @@ arg-line: func [
 ]
 
 set 'dump-obj func [
-    "Returns a block of lines describing the fields of an object: name, type and value."
+    "One line per field of an object with its name, type and value, in a block."
     obj [object!] "The object"
     /match "Only the fields whose names contain a text"
     pattern [string!] "The text"
@@ -223,7 +223,7 @@ set 'dump-obj func [
 ]
 
 set 'help func [
-    "Prints information about a word, a path or a value (a text lists the words that contain it)."
+    "Tells what a word, path or value is: how to call a function, or the type and value of anything else; given text, lists the words whose names contain it."
     'word [any-type!] "The word, path or value (taken literally; no argument prints how to use HELP)"
 ][
     case [
@@ -239,7 +239,7 @@ set 'help func [
 set '? :help
 
 set 'source func [
-    "Prints the source of a function."
+    "Shows the source text of a function written in the language."
     'word [word!] "The word that refers to the function (taken literally)"
     /local value
 ][
@@ -252,7 +252,7 @@ set 'source func [
 ]
 
 set 'what func [
-    "Prints the names of the defined functions with their descriptions."
+    "Lists every defined function with the first line of its description."
     /local names name
 ][
     names: make block! 400

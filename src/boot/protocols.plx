@@ -38,7 +38,7 @@ system/schemes: make object! [
 ]
 
 send: func [
-    "Sends an email message through the SMTP server set with SET-NET."
+    "Mails a message to one or more addresses through the SMTP server named by SET-NET."
     address [email! block!] "The address, or a block of addresses"
     message "The text of the message (binary sent as it is, other values formed)"
     /subject "Sets the subject line"

@@ -29,18 +29,18 @@ system/view: make object! [
 ]
 
 show: native [
-    "Displays a face, or updates its window, and those in its pane."
+    "Puts a face and its pane on screen, or brings them up to date."
     face [object! block!] "The face, or a block of faces"
 ]
 
 hide: native [
-    "Hides a face (returns it; faces are hidden by removing them from their pane)."
+    "Takes a face off the screen by removing it from its pane; returns it."
     face [object! block!] "The face"
     /show "Accepted for compatibility"
 ]
 
 size-text: native [
-    "Returns the size of the text of a face in pixels."
+    "How many pixels wide and high the text of a face is."
     face [object!] "The face"
 ]
 
@@ -52,19 +52,19 @@ textinfo: native [
 ]
 
 caret-to-offset: native [
-    "Returns the pixel offset of a character position in a face's text."
+    "The pixel position of a character of a face's text."
     face [object!] "The face"
     offset [any-string!] "The position in the text"
 ]
 
 offset-to-caret: native [
-    "Returns the position in a face's text at a pixel offset."
+    "The character of a face's text that lies at a pixel position."
     face [object!] "The face"
     offset [pair!] "The pixel offset"
 ]
 
 init-view-system: native [
-    "Makes sure that the system/view object and its screen fields exist."
+    "Sets up the system/view object and its screen fields when they are missing."
 ]
 
 local-request-file: native [
@@ -73,23 +73,23 @@ local-request-file: native [
 ]
 
 get-face: native [
-    "Returns the value (text) of a face."
+    "What a face currently shows or holds (its text, for text faces)."
     face [object!] "The face"
 ]
 
 set-face: native [
-    "Sets the value (text) of a face; returns the value."
+    "Makes a face show a new value (its text, for text faces); returns the value."
     face [object!] "The face"
     value "The new value"
 ]
 
 alert: native [
-    "Shows a message box and waits until the user closes it."
+    "Shows a message in a small window and waits until it is dismissed."
     message [string! block!] "The message"
 ]
 
 request-file: native [
-    "Requests one or more file names from the user; returns a block of files (NONE when cancelled)."
+    "Lets the user pick files in a dialog; a block of the chosen files, or NONE when cancelled."
     /title "Sets the title of the requester"
     title-line [string!] "The title"
     /file "Starts with the given file or files"
@@ -97,25 +97,25 @@ request-file: native [
     /filter "Shows only some files"
     filt [string! block!] "Pattern or block of patterns, such as *.txt"
     /keep "Keeps the previous directory"
-    /only "Returns one file (not a block)"
-    /path "Returns the directory only"
+    /only "Gives a single file rather than a block"
+    /path "Gives only the chosen directory"
     /save "Requests a file to save to"
 ]
 
 layout: native [
-    "Makes a window face from a layout description (returns NONE without the View Desktop)."
+    "Builds a window face from a layout block (NONE when the View desktop is not loaded)."
     spec [block!] "The layout"
 ]
 
 stylize: native [
-    "Makes a block of styles (returns it without the View Desktop)."
+    "Builds new styles from a block (the block itself when the View desktop is not loaded)."
     spec [block!] "The style descriptions"
 ]
 
 view: func [
-    "Shows a window face; waits for its events when it is the only window."
+    "Opens a window for a face; when it is the first window, handles events until the windows close."
     view-face [object! block!] "The window face (a block is made into one with LAYOUT)"
-    /no-wait "Returns at once instead of waiting for the window's events"
+    /no-wait "Opens the window and goes on without handling its events"
     /offset "Places the window on the screen"
     xy [pair!] "The offset"
     /options "Sets window options"
@@ -138,7 +138,7 @@ view: func [
 ]
 
 unview: func [
-    "Closes the window most recently given to VIEW (or the given one, or all)."
+    "Closes the last window opened by VIEW (or the one given, or every one with /all)."
     /all "Closes every window"
     /window "Closes the given window"
     face [object!] "The window face"
@@ -159,7 +159,7 @@ unview: func [
 ]
 
 do-events: func [
-    "Handles window events until every window is closed."
+    "Processes window events until no window is left open."
 ][
     wait []
 ]

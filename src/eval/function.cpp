@@ -165,6 +165,12 @@ FunctionRecord* makeFunction(const Value& spec, const Value& body) {
   auto* f = gcNew<FunctionRecord>();
   f->nativeIndex = -1;
   Context* def = firstBinding(body);
+  // A body made into a function before (a literal `func` inside a loop or
+  // another function) still has its parameters bound to that function's own
+  // context: take the context that function was defined in, or each remake
+  // would hang onto the previous one and the chain of contexts would grow
+  // with every call.
+  while (def && def->owner && def->owner->body.u.series == body.u.series) def = def->parent;
   if (!def) def = firstBinding(spec);
   if (!def) def = callingContext();
   f->defContext = def;

@@ -3,6 +3,7 @@
 // split-path, suffix?, dirize, to-local-file, to-plexa-file).
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -150,10 +151,13 @@ void nRename(Value& out, Value* args, int) {
   std::rename(resolveLocalPath(args[0]).c_str(), resolveLocalPath(args[1]).c_str());
 }
 
-// delete target: removes a file (never a directory); failures are ignored.
+// delete target: removes a file, or a directory that is empty (delete-dir
+// empties a directory and then deletes it this way); failures are ignored.
 void nDelete(Value& out, Value* args, int) {
   out = args[0];
-  if (args[0].type == Type::File) unlink(resolveLocalPath(args[0]).c_str());
+  if (args[0].type != Type::File) return;
+  std::string path = resolveLocalPath(args[0]);
+  if (unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) rmdir(path.c_str());
 }
 
 // clean-path target: an absolute file! with `.` and `..` segments worked out

@@ -5,9 +5,24 @@
 // input. Positions are absolute indexes into the input series. An element
 // that fails leaves the position wherever it got to: every caller restores
 // the position it saved, which is how backtracking works.
+//
+// `to` and `thru` try their element at every position up to the tail, so a
+// scan whose element holds another scan costs the product of both lengths,
+// and each further level of nesting multiplies again. The matcher therefore
+// remembers what each scan found. A scan that failed from position p fails
+// from every later position too (it would try a subset of the same
+// positions), and a scan from p that first matched at m finds the same
+// match from any position between p and m. Only scans that ran no paren and
+// set no word are remembered (repeating them from memory changes nothing a
+// script can see), and everything remembered is dropped as soon as a paren
+// runs or a word is set, since either may change what a rule matches.
+// Nested scans then cost about one pass over the input per level.
 #include "natives/parse_match.h"
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include "core/error.h"
 #include "core/series.h"
 #include "core/symbol.h"
@@ -113,6 +128,27 @@ bool isLiteralValue(Type t) {
 
 // ---- The matcher -------------------------------------------------------------
 
+// One scan of the rules: its rules block and the index of its element.
+struct ScanKey {
+  const Series* rules;
+  int32_t elem;
+  bool operator==(const ScanKey&) const = default;
+};
+struct ScanKeyHash {
+  size_t operator()(const ScanKey& k) const {
+    return std::hash<const void*>()(k.rules) * 1000003u ^ static_cast<uint32_t>(k.elem);
+  }
+};
+// What one scan is known to do: fail from `failFrom` on, and match at
+// `matchAt` when started anywhere from `from` to `matchAt`.
+struct ScanMemory {
+  int32_t failFrom = INT32_MAX;
+  int32_t from = -1;
+  int32_t matchAt = -1;
+  int32_t end = 0;  // position after the scan when it matched
+  int32_t idx = 0;  // rule index after the scan's element when it matched
+};
+
 class Matcher {
  public:
   Matcher(const Value& input, bool all, bool caseSensitive)
@@ -156,6 +192,20 @@ class Matcher {
   bool all_;
   bool caseSensitive_;
   int32_t pos_;
+  // Counts the parens run and the words set so far: a scan remembers its
+  // outcome only when this did not move while it ran.
+  uint64_t effects_ = 0;
+  std::unordered_map<ScanKey, ScanMemory, ScanKeyHash> scans_;
+
+  // A paren ran or a word was set: remembered scans may no longer hold.
+  void noteEffect() {
+    effects_++;
+    scans_.clear();
+  }
+  void assign(const Value& word, const Value& v) {
+    noteEffect();
+    eval::assignSet(word, v);
+  }
 
   int32_t tail() const { return s_->length; }
 
@@ -181,7 +231,7 @@ class Matcher {
       case Type::Integer: return matchCount(rules, idx, r.u.i);
       case Type::Block: return matchBlock(r.u.series);
       case Type::Paren: return evalParen(r);
-      case Type::SetWord: eval::assignSet(r, positionValue()); return true;
+      case Type::SetWord: assign(r, positionValue()); return true;
       case Type::Datatype: return matchDatatype(r.u.code);
       case Type::Word: break;
       default: return matchLiteral(r);
@@ -211,7 +261,8 @@ class Matcher {
   }
 
   // A paren runs from its head; a break, return or exit in it stops parse.
-  static bool evalParen(const Value paren) {
+  bool evalParen(const Value paren) {
+    noteEffect();
     eval::doBlock(paren);
     if (eval::gEval.exitSignal != eval::kExitNone) throw ParseStopped{};
     return true;
@@ -321,12 +372,43 @@ class Matcher {
   }
 
   // to/thru: the first position from here to the tail where the element
-  // matches; `to` stops before the match, `thru` after it.
+  // matches; `to` stops before the match, `thru` after it. The scan's
+  // keyword sits just before `idx`, which with the start position names it.
   bool matchScan(const Series* rules, int32_t& idx, bool thru) {
+    ScanKey key{rules, idx};
+    int32_t start = pos_;
+    if (auto known = scans_.find(key); known != scans_.end()) {
+      const ScanMemory& m = known->second;
+      if (start >= m.failFrom) return false;
+      if (start >= m.from && start <= m.matchAt) {
+        pos_ = m.end;
+        idx = m.idx;
+        return true;
+      }
+    }
+    uint64_t effectsBefore = effects_;
+    int32_t matchAt = -1;
+    bool matched = scanFrom(rules, idx, thru, matchAt);
+    if (effects_ == effectsBefore) {
+      ScanMemory& m = scans_[key];
+      if (!matched) {
+        m.failFrom = std::min(m.failFrom, start);
+      } else {
+        m.from = start;
+        m.matchAt = matchAt;
+        m.end = pos_;
+        m.idx = idx;
+      }
+    }
+    return matched;
+  }
+
+  // The scan itself; on success `matchAt` is where the element matched.
+  bool scanFrom(const Series* rules, int32_t& idx, bool thru, int32_t& matchAt) {
     int32_t start = pos_;
     int32_t elem = idx;
     if (elem < rules->length && keywordOf(rules->cells()[elem]) == Keyword::End) {
-      pos_ = tail();
+      pos_ = matchAt = tail();
       idx = elem + 1;
       return true;
     }
@@ -337,6 +419,7 @@ class Matcher {
         int32_t end = literalEnd(lit, at);
         if (end >= 0) {
           pos_ = thru ? end : at;
+          matchAt = at;
           return true;
         }
       }
@@ -347,6 +430,7 @@ class Matcher {
       idx = elem;
       if (matchElement(rules, idx)) {
         if (!thru) pos_ = at;
+        matchAt = at;
         return true;
       }
     }
@@ -371,7 +455,7 @@ class Matcher {
       if (bytes_) core::raiseError("invalid-arg", "set");
       if (start < tail()) captured = s_->cells()[start];
     }
-    eval::assignSet(target, captured);
+    assign(target, captured);
     return true;
   }
 
@@ -402,7 +486,9 @@ class Matcher {
     if (!isParseInput(x.type) && x.type != Type::Paren) return false;
     eval::DepthGuard guard;  // a nested parse counts as a level of its own
     Matcher nested(x, all_, caseSensitive_);  // copies x before any paren runs
-    if (!nested.matchBlock(sub) || !nested.atTail()) return false;
+    bool matched = nested.matchBlock(sub) && nested.atTail();
+    if (nested.effects_) noteEffect();
+    if (!matched) return false;
     pos_++;
     return true;
   }

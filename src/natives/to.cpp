@@ -7,6 +7,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <strings.h>
@@ -433,8 +434,11 @@ bool dateFromBlock(const Value& block, Value& out) {
   int64_t seconds = e[3].u.time.seconds;
   dayNumber += seconds / kSecondsPerDay - (seconds % kSecondsPerDay < 0 ? 1 : 0);
   seconds = (seconds % kSecondsPerDay + kSecondsPerDay) % kSecondsPerDay;
-  int32_t zone = n == kMaxElements ? (int32_t)(e[4].u.time.seconds / 60) : 0;
-  out = core::makeDate(dayNumber, true, seconds, 0, zone);
+  // The zone field holds 32 bits of minutes; a zone beyond that fails
+  // rather than wrapping round to some other offset.
+  int64_t zone = n == kMaxElements ? e[4].u.time.seconds / 60 : 0;
+  if (zone < INT32_MIN || zone > INT32_MAX) return false;
+  out = core::makeDate(dayNumber, true, seconds, 0, (int32_t)zone);
   return true;
 }
 

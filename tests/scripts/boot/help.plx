@@ -32,7 +32,7 @@ help sum
 ; expect:     NOW /year /month /day /time /zone /date /weekday /yearday /precise /utc
 ; expect:
 ; expect: DESCRIPTION:
-; expect:     Returns the current local date and time.
+; expect:     The date and time of the local clock; a refinement picks one part of it.
 ; expect:     NOW is a native value.
 ; expect:
 ; expect: REFINEMENTS:
@@ -51,7 +51,7 @@ help value?
 ; expect:     VALUE? word
 ; expect:
 ; expect: DESCRIPTION:
-; expect:     Returns TRUE if the word has a value.
+; expect:     True when the word is defined and set to something.
 ; expect:     VALUE? is a native value.
 ; expect:
 ; expect: ARGUMENTS:

@@ -22,6 +22,10 @@ print mold rejoin ["a" 1 + 1 'c]      ; expect: "a2c"
 print mold rejoin [dir "x"]           ; expect: %data/x
 print mold rejoin []                  ; expect: []
 print mold rejoin [[a] [b]]           ; expect: [a [b]]
+; Binaries join byte by byte (a binary used to take the rest as the formed
+; text of a block).
+print mold rejoin [#{01} #{02} "A"]   ; expect: #{010241}
+print mold join #{01} [#{02} #{03}]  ; expect: #{010203}
 print mold ajoin [1 "a" 'b]           ; expect: "1ab"
 print mold reform [1 + 1 "a"]         ; expect: "2 a"
 print mold remold [1 + 1 "a"]         ; expect: {[2 "a"]}

@@ -23,10 +23,17 @@ print [exists? f exists? %tmp-changes/u.txt]       ; expect: false true
 rename %tmp-changes/missing.txt %tmp-changes/v.txt ; a failure is not reported
 print exists? %tmp-changes/v.txt                   ; expect: false
 
-; delete removes files only; other values and directories are left alone.
+; delete removes files and empty directories (delete-dir empties a directory
+; and then deletes it); a directory that still holds something is left, as
+; are values other than files.
 print mold delete %tmp-changes/u.txt               ; expect: %tmp-changes/u.txt
 print exists? %tmp-changes/u.txt                   ; expect: false
+write %tmp-changes/deep/keep.txt "k"
+delete %tmp-changes/deep/
+print dir? %tmp-changes/deep/                      ; expect: true
 delete %tmp-changes/deep/er/
-print dir? %tmp-changes/deep/er/                   ; expect: true
+print dir? %tmp-changes/deep/er/                   ; expect: false
+delete-dir %tmp-changes/deep/
+print exists? %tmp-changes/deep/                   ; expect: false
 print mold delete %tmp-changes/missing.txt         ; expect: %tmp-changes/missing.txt
 print mold delete "tmp-changes"                    ; expect: "tmp-changes"

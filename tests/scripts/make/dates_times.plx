@@ -26,4 +26,7 @@ err [to date! [1 1]]                         ; expect: invalid-arg date none
 err [to date! [1 1 2000 5]]                  ; expect: invalid-arg date none
 err [to date! [1 1 2000 1:00 2]]             ; expect: invalid-arg date none
 err [to date! [1 1 2000 1:00 0:00 1]]        ; expect: invalid-arg date none
+; A zone whose minutes do not fit the 32-bit zone field fails instead of
+; wrapping round to another offset.
+err [to date! reduce [1 1 2000 1:00 to time! 200000000000]]   ; expect: invalid-arg date none
 err [make date! [15 13 2000]]                ; expect: invalid-arg date none
