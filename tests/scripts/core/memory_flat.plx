@@ -1,9 +1,10 @@
 ; Repeated work leaves no growing heap: for each workload, the collector's
 ; count of bytes in use after a collection is about the same after a further
-; 8,000 rounds as after the first 4,000. The allowance covers pages the collector keeps partly
-; filled and values a stale stack word happens to keep; a leak of a few
-; hundred bytes a round (such as the chain of contexts that remaking a
-; function from the same body used to build) goes well beyond it.
+; 8,000 rounds as after the first 4,000. The allowance covers pages the
+; collector keeps partly filled and values a stale stack word happens to
+; keep; a leak of a few hundred bytes a round (such as the chain of contexts
+; that remaking a function from the same body used to build) goes well
+; beyond it.
 allowance: 1536 * 1024
 
 in-use: does [recycle recycle stats]
