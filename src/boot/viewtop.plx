@@ -31,6 +31,7 @@ lyt-native-styles: [
     check check-mark check-line radio radio-line rotary
 ]
 lyt-logic-styles: [check check-mark check-line radio radio-line rotary toggle tog]
+lyt-radio-styles: [radio radio-line rotary]
 lyt-number-styles: [slider scroller progress]
 lyt-list-styles: [list-box drop-down]
 lyt-line-height: 16
@@ -254,18 +255,25 @@ lyt-refresh: func [
     ]
 ]
 
-lyt-pick: func [
-    "Picks a line of a list face (scrolling so that it and its neighbours stay in view) and runs its action."
-    list [object!] "The list face" line [string! none!] "The line to pick (NONE picks none)"
+lyt-scroll-to-picked: func [
+    "Scrolls a list face so that its picked line and the lines next to it are in view."
+    list [object!] "The list face"
     /local pos lines
 ][
-    list/picked: line
-    if all [line pos: find list/data line] [
+    if all [list/picked pos: find list/data list/picked] [
         lines: to-integer list/size/y / lyt-line-height
         pos: (index? pos) - 1
         if pos >= (list/lyt-top + lines - 1) [list/lyt-top: pos - lines + 2]
         if pos <= list/lyt-top [list/lyt-top: pos - 1]
     ]
+]
+
+lyt-pick: func [
+    "Picks a line of a list face (scrolling so that it and its neighbours stay in view) and runs its action."
+    list [object!] "The list face" line [string! none!] "The line to pick (NONE picks none)"
+][
+    list/picked: line
+    lyt-scroll-to-picked list
     lyt-refresh list
     show list
     lyt-run-action list
@@ -519,20 +527,31 @@ layout: func [
     ]
     if not object? window/feel [window/feel: make feel []]
     window/feel: make window/feel [detect: :lyt-window-detect]
-    foreach shape window/pane [lyt-remember shape window]
+    lyt-remember window
     foreach shape placed/7 [do shape]
     window
 ]
 
-lyt-remember: func [
-    "Records the value every face of a tree has now, for RESET-FACES, and the window it is in."
-    face [object!] "The top of the tree" window [object!] "The window face"
-    /local item
+lyt-faces-of: func [
+    "Returns the faces of a face tree, the top one first, in layout order (a list's lines left out)."
+    face [object!] "The top of the tree"
+    /local found item
 ][
-    face/lyt-initial: get-face face
-    if face/style <> 'list-line [face/lyt-window: window]
+    found: reduce [face]
     if all [block? face/pane face/style <> 'list-box] [
-        foreach item face/pane [if object? item [lyt-remember item window]]
+        foreach item face/pane [if object? item [append found lyt-faces-of item]]
+    ]
+    found
+]
+
+lyt-remember: func [
+    "Records the value every face of a window has now, for RESET-FACES, and the window it is in."
+    window [object!] "The window face"
+    /local face
+][
+    foreach face next lyt-faces-of window [
+        face/lyt-initial: get-face face
+        face/lyt-window: window
     ]
 ]
 
@@ -590,14 +609,11 @@ lyt-focal-face: func [
 
 lyt-press-key: func [
     "Runs the action of the first face of a window tree whose key code is KEY."
-    face [object!] "The top of the window tree" key [char!] "The key code"
-    /local item
+    window [object!] "The top of the window tree" key [char!] "The key code"
+    /local face
 ][
-    if all [find words-of face 'keycode face/keycode = key] [lyt-run-action face return true]
-    if block? face/pane [
-        foreach item face/pane [
-            if all [object? item lyt-press-key item key] [return true]
-        ]
+    foreach face lyt-faces-of window [
+        if all [find words-of face 'keycode face/keycode = key] [lyt-run-action face return true]
     ]
     false
 ]
@@ -654,35 +670,64 @@ set-face: func [
     face [object!] "The face"
     value "The new value"
     /no-show "Does not show the face"
+    /local turned-off other
 ][
+    turned-off: []
     either not find words-of face 'style [face/text: :value] [
         switch lyt-value-kind face [
-            logic [face/data: true? :value]
+            logic [
+                face/data: true? :value
+                if all [face/data find lyt-radio-styles face/style] [turned-off: lyt-leave-group face]
+            ]
             number [face/data: min 1 max 0 value]
-            list [face/picked: all [string? :value find face/data value copy value]]
+            list [
+                face/picked: all [string? :value find face/data value copy value]
+                lyt-scroll-to-picked face
+            ]
             text [face/text: either string? :value [copy value] [either none? :value [copy ""] [form :value]]]
         ]
         if find [progress slider scroller list-box drop-down] face/style [lyt-refresh face]
     ]
-    if not no-show [show face]
+    if not no-show [
+        show face
+        foreach other turned-off [show other]
+    ]
     :value
+]
+
+lyt-leave-group: func [
+    "Turns off the other radios of a radio's group in its window (one choice per group); returns those that were on."
+    radio [object!] "The radio that was turned on"
+    /local face turned-off
+][
+    turned-off: copy []
+    if not object? radio/lyt-window [return turned-off]
+    foreach face lyt-faces-of radio/lyt-window [
+        if all [
+            not same? face radio
+            find words-of face 'style
+            find lyt-radio-styles face/style
+            face/group = radio/group
+            face/data
+        ] [
+            face/data: false
+            append turned-off face
+        ]
+    ]
+    turned-off
 ]
 
 reset-faces: func [
     "Puts every face of a window back to the value it had when the window was laid out."
     window [object!] "The window face"
-    /local reset
+    /local face
 ][
-    reset: func [face /local item] [
+    foreach face lyt-faces-of window [
         if find words-of face 'lyt-initial [
             if face/style = 'list-box [face/lyt-top: 0]
             set-face/no-show face face/lyt-initial
         ]
-        if all [block? face/pane face/style <> 'list-box] [
-            foreach item face/pane [if object? item [reset item]]
-        ]
     ]
-    reset window
     show window
     window
 ]

@@ -25,6 +25,22 @@ print mold get-face l                               ; expect: none
 reset-faces w
 print [get-face c mold get-face l get-face sl get-face r get-face fd]   ; expect: true none 0 shown typed
 
+; One choice per radio group: turning a radio on turns the others of its
+; group off (radios without a group form one group); a list scrolls its
+; picked line into view.
+w: layout [
+    r1: radio in-group 'a true  r2: radio-line "Two" in-group 'a  r3: rotary in-group 'b true
+    n1: radio true  n2: radio
+    l: list-box 200x48 data ["a" "b" "c" "d" "e" "f"]
+]
+set-face/no-show r2 true
+set-face/no-show n2 true
+print [get-face r1 get-face r2 get-face r3 get-face n1 get-face n2]   ; expect: false true true false true
+set-face/no-show l "e"
+print [l/lyt-top l/pane/1/text]                      ; expect: 3 d
+reset-faces w
+print [get-face r1 get-face r2 get-face n1 get-face n2 l/lyt-top]    ; expect: true false true false 0
+
 ; A word after DATA stands for its value; the face gets its own copy of a block.
 lines: ["x" "y"]
 w: layout [l: list-box data lines]
