@@ -289,6 +289,13 @@ lyt-own: func [
     if block? face/data [face/data: copy face/data]
 ]
 
+lyt-with-word: func [
+    "Returns a new block of the words of a font style or options value (none, a word or a block) and one more word."
+    words [none! word! block!] "The value" extra [word!] "The word to add"
+][
+    union case [block? words [copy words] word? words [reduce [words]] true [copy []]] reduce [extra]
+]
+
 lyt-facets: func [
     "Applies the facets that follow a style word; returns the face (WITH makes a new one) and the description after them."
     face [object!] "The face" specs [block!] "The description from the facets on"
@@ -343,9 +350,9 @@ lyt-facets: func [
                     specs: next specs
                 ][
                     switch item [
-                        bold [face/font/style: union any [compose [(face/font/style)] copy []] [bold]]
-                        italic [face/font/style: union any [compose [(face/font/style)] copy []] [italic]]
-                        underline [face/font/style: union any [compose [(face/font/style)] copy []] [underline]]
+                        bold [face/font/style: lyt-with-word face/font/style 'bold]
+                        italic [face/font/style: lyt-with-word face/font/style 'italic]
+                        underline [face/font/style: lyt-with-word face/font/style 'underline]
                         left [face/font/align: 'left]
                         center [face/font/align: 'center]
                         right [face/font/align: 'right]
@@ -355,7 +362,7 @@ lyt-facets: func [
                         wrap [face/para/wrap?: true]
                         no-wrap [face/para/wrap?: false]
                         hidden [face/visible?: false]
-                        disabled [face/options: union any [compose [(face/options)] copy []] [disabled]]
+                        disabled [face/options: lyt-with-word face/options 'disabled]
                     ]
                 ]
             ]

@@ -41,6 +41,12 @@ print [l/lyt-top l/pane/1/text]                      ; expect: 3 d
 reset-faces w
 print [get-face r1 get-face r2 get-face n1 get-face n2 l/lyt-top]    ; expect: true false true false 0
 
+; Font-style and option words add to what the style has (regression: a
+; style without any gave [none bold]).
+w: layout [t: text "x" bold italic h: heading "y" underline b: button disabled options [read-only] c: check disabled]
+print mold reduce [t/font/style h/font/style b/options c/options]
+; expect: [[bold italic] [bold underline] [read-only] [disabled]]
+
 ; A word after DATA stands for its value; the face gets its own copy of a block.
 lines: ["x" "y"]
 w: layout [l: list-box data lines]
