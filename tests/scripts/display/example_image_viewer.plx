@@ -1,6 +1,7 @@
 ; The image viewer example: Open shows the file chooser, a typed path and
 ; Return open the image, which the picture face then shows; cancelling a
-; second chooser changes nothing.
+; second chooser changes nothing. A screenshot taken while the window is
+; open shows the image's colour in the picture face.
 folder: rejoin [%/tmp/plexa-viewer replace copy get-env "DISPLAY" ":" "-" %/]
 if not exists? folder [make-dir folder]
 photo: make image! 40x30
@@ -9,6 +10,10 @@ save join folder %photo.png photo
 do %../../../examples/gui/image_viewer.plx
 print get-face info                                  ; expect: photo.png, 40 by 30 pixels
 print [shown/image/size pick shown/image 1 pick shown/image 1200]   ; expect: 40x30 200.30.30.0 30.30.200.0
+screen: load join folder %screen.png
+corner: shown/offset + 5x5
+print pick screen corner/y * screen/size/x + corner/x + 1   ; expect: 200.30.30.0
+delete join folder %screen.png
 delete join folder %photo.png
 delete folder
 ; input: xdotool search --sync --name "^PLEXA - Image viewer$" sleep 0.5
@@ -20,4 +25,5 @@ delete folder
 ; input: xdotool mousemove 70 32 click 1
 ; input: xdotool search --sync --name "^Open an image$" sleep 1
 ; input: xdotool key Escape sleep 0.5
+; input: import -window root "/tmp/plexa-viewer${DISPLAY/:/-}/screen.png"
 ; input: x-close-window "PLEXA - Image viewer"

@@ -67,3 +67,13 @@ foreach bad [[box frobnicate] [button "x" gap] [define thing nothing]] [
 ; expect: invalid-arg frobnicate
 ; expect: invalid-arg gap
 ; expect: invalid-arg nothing
+
+; Layout's refinements, center-window and set-focus.
+base: make face [text: "from base" extra: 7]
+w: layout/parent/offset [box 10x10] base 5x6
+print [w/text w/extra w/offset w/size]              ; expect: from base 7 5x6 50x50
+system/view/screen-face/size: 1000x800
+print get in center-window layout [size 200x100] 'offset   ; expect: 400x350
+w: layout [a: field]
+print [same? a set-focus a same? a system/view/focal-face]  ; expect: true true
+print [none? set-focus none none? system/view/focal-face]   ; expect: true true
