@@ -20,3 +20,8 @@ print mold log
 ; input: sleep 0.3
 ; input: xdotool key Return sleep 0.3
 ; input: xdotool key Escape
+; A shortcut is never shown, yet the key-code lookup finds it.
+view layout [title "sc" field shortcut #"^[" [print "shortcut" unview]]
+; expect: shortcut
+; input: sleep 0.5
+; input: xdotool search --sync --name "^PLEXA - sc$" sleep 0.3 key Escape
