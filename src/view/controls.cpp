@@ -165,6 +165,43 @@ GtkWidget* makeWidget(WindowRecord* r, ControlRecord* c, RadioGroups& groups) {
 
 bool settingControls() { return gSettingControls; }
 
+EditCaret editCaretOf(const ControlRecord* c) {
+  EditCaret at;
+  if (c->kind == kField) {
+    int start = 0, end = 0;
+    if (gtk_editable_get_selection_bounds(GTK_EDITABLE(c->input), &start, &end)) {
+      // The caret is the end the selection was extended to.
+      int position = gtk_editable_get_position(GTK_EDITABLE(c->input));
+      at = position == start ? EditCaret{end, start} : EditCaret{start, end};
+    } else {
+      at.anchor = at.caret = gtk_editable_get_position(GTK_EDITABLE(c->input));
+    }
+  } else if (c->kind == kArea) {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->input));
+    GtkTextIter insert, bound;
+    gtk_text_buffer_get_iter_at_mark(buffer, &insert, gtk_text_buffer_get_insert(buffer));
+    gtk_text_buffer_get_iter_at_mark(buffer, &bound, gtk_text_buffer_get_selection_bound(buffer));
+    at = {gtk_text_iter_get_offset(&bound), gtk_text_iter_get_offset(&insert)};
+  }
+  return at;
+}
+
+void focusEditAt(ControlRecord* c, const EditCaret& at) {
+  if (c->kind == kField) {
+    gtk_entry_grab_focus_without_selecting(GTK_ENTRY(c->input));
+    gtk_editable_select_region(GTK_EDITABLE(c->input), at.anchor, at.caret);
+  } else if (c->kind == kArea) {
+    gtk_widget_grab_focus(c->input);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(c->input));
+    GtkTextIter insert, bound;
+    gtk_text_buffer_get_iter_at_offset(buffer, &insert, at.caret);
+    gtk_text_buffer_get_iter_at_offset(buffer, &bound, at.anchor);
+    gtk_text_buffer_select_range(buffer, &insert, &bound);
+  } else if (c->input) {
+    gtk_widget_grab_focus(c->input);
+  }
+}
+
 void controlGeometry(const Value& face, int& x, int& y, int& width, int& height) {
   int64_t ox = 0, oy = 0, w = 100, h = 24;
   pairField(face, "offset", ox, oy);

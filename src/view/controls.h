@@ -25,6 +25,15 @@ void syncControl(ControlRecord* control);
 // Puts the face's text (buttons, edits, checks, radios) and, for check
 // boxes and radio buttons, its `data` into the widget.
 void updateControlFromFace(ControlRecord* control);
+// Where the caret and the selection of an edit control are, as character
+// offsets (equal when nothing is selected).
+struct EditCaret {
+  int anchor = 0, caret = 0;
+};
+EditCaret editCaretOf(const ControlRecord* control);
+// Gives an edit control the keyboard focus with the caret and selection put
+// back where they were; an entry's text is not selected as a whole.
+void focusEditAt(ControlRecord* control, const EditCaret& caret);
 // True while widgets are set from faces: their signals are not user input.
 bool settingControls();
 

@@ -33,6 +33,21 @@ GtkWindow* activeWindow() {
   return found;
 }
 
+// A dialog takes the keyboard focus once it is on screen, also where no
+// window manager gives it (until mapped, asking for the focus does nothing).
+gboolean focusWhenMapped(GtkWidget* dialog, GdkEvent*, gpointer) {
+  gtk_window_present(GTK_WINDOW(dialog));
+  return FALSE;
+}
+
+int runDialog(GtkWidget* dialog) {
+  g_signal_connect(dialog, "map-event", G_CALLBACK(focusWhenMapped), nullptr);
+  gView.modalDepth++;
+  int response = gtk_dialog_run(GTK_DIALOG(dialog));
+  gView.modalDepth--;
+  return response;
+}
+
 // alert message: shows the formed message and waits for OK; none. Window
 // timers do not tick while the box is open.
 void nAlert(Value& out, Value* args, int) {
@@ -46,9 +61,7 @@ void nAlert(Value& out, Value* args, int) {
   GtkWidget* box = gtk_message_dialog_new(activeWindow(), GTK_DIALOG_MODAL, GTK_MESSAGE_INFO, GTK_BUTTONS_OK, "%s",
                                           message.c_str());
   gtk_window_set_title(GTK_WINDOW(box), "PLEXA/View");
-  gView.modalDepth++;
-  gtk_dialog_run(GTK_DIALOG(box));
-  gView.modalDepth--;
+  runDialog(box);
   gtk_widget_destroy(box);
 }
 
@@ -121,9 +134,7 @@ bool requestFiles(const Value& parms) {
     else if (!first.empty())
       gtk_file_chooser_set_filename(fc, first.c_str());
   }
-  gView.modalDepth++;
-  bool confirmed = gtk_dialog_run(GTK_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT;
-  gView.modalDepth--;
+  bool confirmed = runDialog(chooser) == GTK_RESPONSE_ACCEPT;
   std::vector<std::string> chosen;
   if (confirmed) {
     GSList* names = gtk_file_chooser_get_filenames(fc);

@@ -295,7 +295,11 @@ void rebuildControls(WindowRecord* r) {
   if (!r->window) return;
   syncNativeState(r);
   Value focusedFace = core::makeNone();
-  if (ControlRecord* c = controlOfWidget(r, gtk_window_get_focus(GTK_WINDOW(r->window)))) focusedFace = c->face;
+  EditCaret caret;
+  if (ControlRecord* c = controlOfWidget(r, gtk_window_get_focus(GTK_WINDOW(r->window)))) {
+    focusedFace = c->face;
+    caret = editCaretOf(c);
+  }
   gtk_window_set_title(GTK_WINDOW(r->window), windowTitle(r->face).c_str());
   for (ControlRecord* c = r->controls; c; c = c->next)
     if (c->widget) gtk_widget_destroy(c->widget);
@@ -325,7 +329,7 @@ void rebuildControls(WindowRecord* r) {
     }
   }
   for (ControlRecord* c = r->controls; c; c = c->next)
-    if (sameFace(c->face, focusedFace) && c->input) gtk_widget_grab_focus(c->input);
+    if (sameFace(c->face, focusedFace)) focusEditAt(c, caret);
   gtk_widget_queue_draw(r->window);
 }
 

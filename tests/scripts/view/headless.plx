@@ -1,6 +1,7 @@
 ; Without a display everything but windows goes on: view and show return,
 ; the event loop has nothing to wait for, alert prints its message and the
-; file requester answers none with one line on standard error.
+; file requester answers none with one line on standard error; a popup's
+; modal wait returns.
 ; env: DISPLAY=
 win: make face [text: "none here" size: 100x100]
 print same? win view win                      ; expect: true
@@ -12,6 +13,12 @@ alert "hello from alert"                      ; expect: hello from alert
 print none? request-file                      ; expect: true
 ; expect-stderr: ** request-file: no display, no file chosen
 print local-request-file [1 2]                ; expect: false
+print none? request-file/only/save            ; expect: true
+; expect-stderr: ** request-file: no display, no file chosen
+pop: make face [text: "pop" size: 50x50]
+show-popup pop
+print none? wait []                           ; expect: true
+hide-popup
 unview/all
 print length? system/view/screen-face/pane    ; expect: 0
 init-view-system
