@@ -3,6 +3,7 @@
 #include "view/controls.h"
 #include <algorithm>
 #include <cstring>
+#include <unordered_map>
 #include "core/series.h"
 #include "view/canvas.h"
 #include "view/events.h"
@@ -22,15 +23,24 @@ struct SettingControls {
   ~SettingControls() { gSettingControls = saved; }
 };
 
-void setWidgetFont(GtkWidget* widget, const FontSpec& font) {
+// One style provider per distinct font, parsed once and kept for the life
+// of the process: windows use few fonts and are rebuilt often.
+GtkStyleProvider* fontProvider(const FontSpec& font) {
+  static std::unordered_map<std::string, GtkCssProvider*> providers;
   std::string css = "* { font-family: \"" + font.name + "\"; font-size: " + std::to_string(font.size) +
                     "px; font-weight: " + (font.bold ? "bold" : "normal") +
                     "; font-style: " + (font.italic ? "italic" : "normal") + "; }";
-  GtkCssProvider* provider = gtk_css_provider_new();
-  gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
-  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), GTK_STYLE_PROVIDER(provider),
+  GtkCssProvider*& provider = providers[css];
+  if (!provider) {
+    provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+  }
+  return GTK_STYLE_PROVIDER(provider);
+}
+
+void setWidgetFont(GtkWidget* widget, const FontSpec& font) {
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget), fontProvider(font),
                                  GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(provider);
 }
 
 // A label child for check boxes, toggles and radios, so the face's font

@@ -502,9 +502,45 @@ void connectControlEvents(WindowRecord* r, ControlRecord* c) {
   }
 }
 
+namespace {
+
+// A window timer that keeps to a fixed grid of deadlines (start + k *
+// interval): the time spent handling a tick does not push the next one
+// away, as it does with a timeout counted from the end of each tick. A tick
+// that comes more than one interval late starts a new grid from now rather
+// than firing the missed ticks back to back.
+struct WindowTimerSource {
+  GSource source;
+  WindowRecord* record;
+  gint64 intervalUs;
+  gint64 deadline;
+};
+
+gboolean dispatchWindowTimer(GSource* source, GSourceFunc, gpointer) {
+  auto* timer = reinterpret_cast<WindowTimerSource*>(source);
+  gint64 now = g_source_get_time(source);
+  timer->deadline += timer->intervalUs;
+  if (timer->deadline <= now) timer->deadline = now + timer->intervalUs;
+  g_source_set_ready_time(source, timer->deadline);
+  return onWindowTimer(timer->record);
+}
+
+GSourceFuncs gWindowTimerFuncs = {nullptr, nullptr, dispatchWindowTimer, nullptr, nullptr, nullptr};
+
+}  // namespace
+
 guint startWindowTimer(WindowRecord* r, int ms) {
+  GSource* source = g_source_new(&gWindowTimerFuncs, sizeof(WindowTimerSource));
+  auto* timer = reinterpret_cast<WindowTimerSource*>(source);
+  timer->record = r;
+  timer->intervalUs = (gint64)ms * 1000;
+  timer->deadline = g_get_monotonic_time() + timer->intervalUs;
+  g_source_set_ready_time(source, timer->deadline);
   // Below input and redraw: a busy timer never starves clicks or painting.
-  return g_timeout_add_full(G_PRIORITY_DEFAULT_IDLE, (guint)ms, onWindowTimer, r, nullptr);
+  g_source_set_priority(source, G_PRIORITY_DEFAULT_IDLE);
+  guint id = g_source_attach(source, nullptr);
+  g_source_unref(source);
+  return id;
 }
 
 }  // namespace view

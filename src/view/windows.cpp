@@ -124,7 +124,13 @@ void createWindow(WindowRecord* r, int width, int height) {
   if (!r->hiddenRadios) r->hiddenRadios = g_ptr_array_new_with_free_func((GDestroyNotify)gtk_widget_destroy);
   g_signal_connect(window, "destroy", G_CALLBACK(onWindowDestroyed), r);
   connectWindowEvents(r);
-  gtk_widget_show_all(window);
+  gtk_widget_show(layout);
+}
+
+// The window goes on screen with its controls already in place: realizing
+// and mapping them together costs less than one by one into a shown window.
+void mapNewWindow(WindowRecord* r) {
+  gtk_widget_show(r->window);
   gView.eventLoop = true;
   g_idle_add(activateWindow, r);
 }
@@ -139,7 +145,8 @@ void showOneWindow(const Value& face) {
     r->next = gView.windows;
     gView.windows = r;
   }
-  if (!r->window) {
+  bool created = !r->window;
+  if (created) {
     createWindow(r, width, height);
   } else {
     int w = gtk_widget_get_allocated_width(r->layout), h = gtk_widget_get_allocated_height(r->layout);
@@ -151,6 +158,7 @@ void showOneWindow(const Value& face) {
               height, nativeId(r->window).c_str());
   }
   rebuildControls(r);
+  if (created && r->window) mapNewWindow(r);
   if (r->window) updateTimer(r);
 }
 
