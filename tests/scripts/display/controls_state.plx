@@ -1,5 +1,6 @@
-; Check boxes, toggles and radio buttons: set-face shows in the widget and
-; sticks across a rebuild (a click then unchecks it); clicks reach get-face;
+; Check boxes, toggles and radio buttons: set-face (and `data` set before a
+; show) shows in the widget and sticks across a rebuild (a click then
+; unchecks it); clicks reach get-face;
 ; radios with one group value exclude each other, radios without a group
 ; share the window's default group, and a group may start with none
 ; selected; `state` checks a box only when it is a logic value.
@@ -25,8 +26,8 @@ win: make face [
 ]
 view/no-wait win
 set-face box true
-set-face r2 true
-set-face r3 true
+r2/data: true
+r3/data: true
 show win
 ; input: xdotool search --sync --name "^PLEXA - controls$" sleep 0.3
 ; input: xdotool mousemove 10 10 click 1 sleep 0.2 mousemove 70 12 click 1 sleep 0.2
