@@ -321,7 +321,7 @@ reverse: action [
     range [number! series!] "The length or the end position"
 ]
 trim: action [
-    "Strips spaces, tabs and line breaks from text, by default from its head and tail."
+    "A copy of the text without spaces, tabs and line breaks, by default only those at its head and tail."
     value [series! port!] "The text to trim"
     /head "Removes only from the head"
     /tail "Removes only from the tail"
@@ -333,13 +333,13 @@ trim: action [
 ]
 uppercase: action [
     "The text with its letters made capitals."
-    value [any-string! char!] "The text to convert (modified)"
+    value [any-string! char!] "The text to convert"
     /part "Only this many values, or up to this position"
     range [number! any-string!] "The length or the end position"
 ]
 lowercase: action [
     "The text with its letters made small."
-    value [any-string! char!] "The text to convert (modified)"
+    value [any-string! char!] "The text to convert"
     /part "Only this many values, or up to this position"
     range [number! any-string!] "The length or the end position"
 ]
@@ -505,7 +505,7 @@ not: native [
     value [any-type!] "The value to test"
 ]
 unique: native [
-    "A new series with each value once, in the order first met."
+    "A new block holding each value of a block once, in the order first met (other values come back as they are)."
     series [series! bitset!] "The series"
     /case "Uses case-sensitive comparison"
     /skip "Treats the series as records of fixed size"
