@@ -61,8 +61,8 @@ absolute: action [
 ]
 random: action [
     "A random value from 1 up to the one given (for pairs and tuples, each part drawn on its own)."
-    value "Maximum value of result"
-    /seed "Restarts the generator with the value as seed"
+    value "The largest value that may come out"
+    /seed "Starts the sequence of random numbers afresh from the value"
     /secure "Accepted for compatibility"
     /only "Accepted for compatibility"
 ]
@@ -160,7 +160,7 @@ back: action [
 skip: action [
     "The same series moved by an offset from where it is, kept between head and tail."
     series [series! port!] "The series"
-    offset [number! logic! pair!] "Number of values to skip (negative moves back)"
+    offset [number! logic! pair!] "How many values to move (back when negative)"
 ]
 at: action [
     "The same series positioned at an index counted from its head (1 is the head)."
@@ -251,24 +251,24 @@ insert: action [
     value [any-type!] "The value to insert"
     /part "Accepted for compatibility"
     range [number! series! pair!] "Ignored"
-    /only "Inserts a block value as a block"
-    /dup "Duplicates the insert a number of times"
+    /only "Puts a block in as one value"
+    /dup "Puts the value in this many times"
     count [number! pair!] "The number of copies"
 ]
 change: action [
     "Overwrites values of a series from its position with a value (the values of a block); gives the series just past the change."
     series [series! port!] "The series, at the first value to overwrite"
     value [any-type!] "The new value"
-    /part "Limits the amount to change to a given length or position"
+    /part "Overwrites only this many values, or up to this position"
     range [number! series! pair!] "The length or the end position"
-    /only "Changes a block value as a block"
-    /dup "Duplicates the change a number of times"
+    /only "Writes a block as one value"
+    /dup "Writes the value this many times over"
     count [number! pair!] "The number of copies"
 ]
 remove: action [
     "Takes the value at the position out of the series; gives the series at that same position."
     series [series! port! bitset! none!] "The series"
-    /part "Removes up to a given length or position"
+    /part "Removes this many values, or up to this position"
     range [number! series! pair!] "The length or the end position"
 ]
 clear: action [
@@ -279,40 +279,40 @@ find: action [
     "Searches a series for a value; gives the series positioned where it was found, or NONE."
     series [series! port! bitset! none!] "The series to search"
     value [any-type!] "The value to find"
-    /part "Limits the search to a given length or position"
+    /part "Searches only this many values, or up to this position"
     range [number! series! pair!] "The length or the end position"
-    /case "Characters are case-sensitive"
-    /any "Enables the wildcards * and ?"
+    /case "Tells capitals from small letters"
+    /any "Lets * stand for any run of characters and ? for any one"
     /with "Uses other characters as wildcards"
     wild [string!] "Two characters: the many and the one wildcard"
     /match "Matches at the current position only; returns the series after the match"
-    /tail "Returns the series after the match"
-    /last "Searches backward from the tail"
-    /reverse "Searches backward from the current position"
+    /tail "Gives the position just past the match"
+    /last "Looks from the tail toward the head"
+    /reverse "Looks from the position toward the head"
 ]
 select: action [
     "Searches a series for a value; gives the value that follows it, or NONE."
     series [series! port! none!] "The series to search"
     value [any-type!] "The value to find"
-    /part "Limits the search to a given length or position"
+    /part "Searches only this many values, or up to this position"
     range [number! series! pair!] "The length or the end position"
-    /case "Characters are case-sensitive"
-    /any "Enables the wildcards * and ?"
+    /case "Tells capitals from small letters"
+    /any "Lets * stand for any run of characters and ? for any one"
     /with "Uses other characters as wildcards"
     wild [string!] "Two characters: the many and the one wildcard"
 ]
 sort: action [
     "Puts the values of a series in order, changing the series itself, and returns it."
     series [series! port!] "The series to sort"
-    /case "Case-sensitive sort"
-    /skip "Treats the series as records of fixed size"
+    /case "Orders capitals and small letters apart"
+    /skip "Handles the series as records of a fixed number of values"
     size [integer!] "Size of each record"
     /compare "Orders by a comparator function or by a field of each record"
     comparator [integer! block! any-function!] {A function of two values: TRUE or a positive number puts the first after the second, so func [a b] [a > b] sorts ascending; or an integer, the field (from 1) of each record to order by}
     /part "Sorts only part of the series"
     length [integer!] "Length of the part to sort"
-    /all "Compares all fields of each record"
-    /reverse "Reverses the sort order"
+    /all "Compares whole records, not only their first values"
+    /reverse "Sorts from largest to smallest"
 ]
 reverse: action [
     "Turns the values from the position to the tail back to front, in place."
@@ -323,11 +323,11 @@ reverse: action [
 trim: action [
     "A copy of the text without spaces, tabs and line breaks, by default only those at its head and tail."
     value [series! port!] "The text to trim"
-    /head "Removes only from the head"
-    /tail "Removes only from the tail"
-    /auto "Auto-indents lines relative to the first line"
-    /lines "Removes all line breaks and extra spaces"
-    /all "Removes all whitespace"
+    /head "Strips the start of the text only"
+    /tail "Strips the end of the text only"
+    /auto "Takes off every line the indent of the first line"
+    /lines "Joins the lines into one, with single spaces between words"
+    /all "Strips every space, tab and line break, inside the text too"
     /with "Removes the given characters instead of whitespace"
     str [char! string!] "The characters to remove"
 ]
@@ -372,7 +372,7 @@ read: action [
     /binary "Keeps the data binary"
     /string "Accepted for compatibility"
     /direct "Accepted for compatibility"
-    /lines "Returns a block of lines"
+    /lines "Gives a block with one string per line"
     /part "Reads only a given number of bytes"
     size [number!] "The number of bytes"
 ]
@@ -508,7 +508,7 @@ unique: native [
     "A new block holding each value of a block once, in the order first met (other values come back as they are)."
     series [series! bitset!] "The series"
     /case "Uses case-sensitive comparison"
-    /skip "Treats the series as records of fixed size"
+    /skip "Handles the series as records of a fixed number of values"
     size [integer!] "Size of each record"
 ]
 minimum-of: native [
@@ -590,7 +590,7 @@ union: native [
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Second set"
     /case "Uses case-sensitive comparison"
-    /skip "Treats the series as records of fixed size"
+    /skip "Handles the series as records of a fixed number of values"
     size [integer!] "Size of each record"
 ]
 intersect: native [
@@ -598,7 +598,7 @@ intersect: native [
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Second set"
     /case "Uses case-sensitive comparison"
-    /skip "Treats the series as records of fixed size"
+    /skip "Handles the series as records of a fixed number of values"
     size [integer!] "Size of each record"
 ]
 difference: native [
@@ -606,7 +606,7 @@ difference: native [
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Second set"
     /case "Uses case-sensitive comparison"
-    /skip "Treats the series as records of fixed size"
+    /skip "Handles the series as records of a fixed number of values"
     size [integer!] "Size of each record"
 ]
 exclude: native [
@@ -614,7 +614,7 @@ exclude: native [
     set1 [series! bitset!] "First set"
     set2 [series! bitset!] "Set of values to leave out"
     /case "Uses case-sensitive comparison"
-    /skip "Treats the series as records of fixed size"
+    /skip "Handles the series as records of a fixed number of values"
     size [integer!] "Size of each record"
 ]
 as-string: native [
@@ -984,16 +984,16 @@ form: native [
 ]
 now: native [
     "The date and time of the local clock; a refinement picks one part of it."
-    /year "Returns the year only"
-    /month "Returns the month only"
-    /day "Returns the day of the month only"
-    /time "Returns the time only"
-    /zone "Returns the time zone offset from UTC only"
-    /date "Returns the date only"
-    /weekday "Returns the day of the week as an integer (Monday is 1)"
-    /yearday "Returns the day of the year (Julian)"
+    /year "Gives just the year"
+    /month "Gives just the month"
+    /day "Gives just the day of the month"
+    /time "Gives just the time of day"
+    /zone "Gives just the offset of the local zone from UTC"
+    /date "Gives just the date, without the time"
+    /weekday "Gives the day of the week, 1 for Monday to 7 for Sunday"
+    /yearday "Gives the day of the year, 1 for the first of January"
     /precise "Accepted for compatibility"
-    /utc "Returns the time in UTC (zone 0)"
+    /utc "Gives the time in UTC, with zone 0"
 ]
 wait: native [
     "Handles window events: for a time, until a port is ready, or until the windows (or the open popup) close."
@@ -1425,7 +1425,7 @@ append: func [
     "Adds a value (the values of a block) to the end of a series; gives the series at its head."
     series [series! port!] "The series (modified)"
     value [any-type!] "The value to append (the values of a block, unless /only)"
-    /only "Appends a block value as a block"
+    /only "Adds a block as one value"
     /dup "Appends the value a number of times"
     count [integer!] "The number of copies"
 ] compose [

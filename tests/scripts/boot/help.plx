@@ -36,16 +36,16 @@ help sum
 ; expect:     NOW is a native value.
 ; expect:
 ; expect: REFINEMENTS:
-; expect:     /year -- Returns the year only
-; expect:     /month -- Returns the month only
-; expect:     /day -- Returns the day of the month only
-; expect:     /time -- Returns the time only
-; expect:     /zone -- Returns the time zone offset from UTC only
-; expect:     /date -- Returns the date only
-; expect:     /weekday -- Returns the day of the week as an integer (Monday is 1)
-; expect:     /yearday -- Returns the day of the year (Julian)
+; expect:     /year -- Gives just the year
+; expect:     /month -- Gives just the month
+; expect:     /day -- Gives just the day of the month
+; expect:     /time -- Gives just the time of day
+; expect:     /zone -- Gives just the offset of the local zone from UTC
+; expect:     /date -- Gives just the date, without the time
+; expect:     /weekday -- Gives the day of the week, 1 for Monday to 7 for Sunday
+; expect:     /yearday -- Gives the day of the year, 1 for the first of January
 ; expect:     /precise -- Accepted for compatibility
-; expect:     /utc -- Returns the time in UTC (zone 0)
+; expect:     /utc -- Gives the time in UTC, with zone 0
 help value?
 ; expect: USAGE:
 ; expect:     VALUE? word
