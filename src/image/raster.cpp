@@ -186,8 +186,34 @@ Coverage::Coverage(const Target& t, const std::vector<Point>& points, double pad
   fullRuns_.assign((size_t)width_ + 1, 0);
 }
 
+// Adds the span [a, b) of one sub-scanline to a row: its end pixels get
+// their overlap now; the pixels between are counted in fullRuns_ (+1 where a
+// run starts, -1 after it ends) and added as count / 32 once per row.
+void Coverage::addSpan(float* cells, double a, double b, RowRuns& runs) {
+  const double spanLeft = (double)left_, spanRight = (double)(left_ + width_);
+  a = std::clamp(a, spanLeft, spanRight);
+  b = std::clamp(b, spanLeft, spanRight);
+  if (!(a < b)) return;
+  // a and b are at least left_, which is not negative: truncation floors.
+  int64_t first = (int64_t)a, last = (int64_t)b - ((double)(int64_t)b == b ? 1 : 0);
+  if (first == last) {
+    cells[first - left_] += (float)((b - a) / kSubScanlines);
+    return;
+  }
+  cells[first - left_] += (float)(((double)(first + 1) - a) / kSubScanlines);
+  cells[last - left_] += (float)((b - (double)last) / kSubScanlines);
+  if (first + 1 < last) {
+    fullRuns_[(size_t)(first + 1 - left_)]++;
+    fullRuns_[(size_t)(last - left_)]--;
+    runs.from = std::min(runs.from, first + 1 - left_);
+    runs.to = std::max(runs.to, last - left_);
+  }
+}
+
 // Nonzero winding over 32 sub-scanlines per row. Edges are kept sorted by
-// their top so each sub-scanline only looks at the edges that span it.
+// their top; the active list changes only where an edge starts or ends, so
+// between those heights it is reused as it is, and the common case of two
+// active edges (every convex shape) skips the general sort and walk.
 void Coverage::addPolygon(const Point* points, size_t count) {
   if (empty() || count < 3) return;
   std::vector<Edge>& edges = edges_;
@@ -210,67 +236,59 @@ void Coverage::addPolygon(const Point* points, size_t count) {
   std::vector<Crossing>& crossings = crossings_;
   active.clear();
   size_t nextEdge = 0;
-  const double spanLeft = (double)left_, spanRight = (double)(left_ + width_);
-  // Pixels a sub-scanline's span covers whole are counted in fullRuns_ (+1
-  // where a run starts, -1 after it ends) and added as count / 32 once per
-  // row; only the span's end pixels are added one by one.
+  // The lowest height at which an edge joins or leaves the active list.
+  double nextChange = -HUGE_VAL;
   for (int64_t row = rowFirst; row < rowEnd; row++) {
     float* cells = cells_.data() + (size_t)((row - top_) * width_);
-    int64_t runsFrom = width_, runsTo = -1;
+    RowRuns runs{width_, -1};
     // Sub-scanlines above the polygon's top meet no edge.
     int kFirst = row == rowFirst ? std::max(0, (int)((clampedMin - (double)row) * kSubScanlines) - 1) : 0;
     for (int k = kFirst; k < kSubScanlines; k++) {
       double y = (double)row + ((double)k + 0.5) / kSubScanlines;
       if (y >= maxY) break;
-      while (nextEdge < edges.size() && edges[nextEdge].y0 <= y) active.push_back(nextEdge++);
+      if (y >= nextChange) {
+        while (nextEdge < edges.size() && edges[nextEdge].y0 <= y) active.push_back(nextEdge++);
+        nextChange = nextEdge < edges.size() ? edges[nextEdge].y0 : HUGE_VAL;
+        size_t kept = 0;
+        for (size_t e : active) {
+          if (edges[e].y1 <= y) continue;  // finished
+          active[kept++] = e;
+          nextChange = std::min(nextChange, edges[e].y1);
+        }
+        active.resize(kept);
+      }
+      if (active.size() == 2) {
+        const Edge& e0 = edges[active[0]];
+        const Edge& e1 = edges[active[1]];
+        double x0 = e0.x0 + (y - e0.y0) * e0.slope, x1 = e1.x0 + (y - e1.y0) * e1.slope;
+        if (x0 != x0 || x1 != x1 || e0.direction + e1.direction != 0) continue;
+        if (x1 < x0) std::swap(x0, x1);
+        addSpan(cells, x0, x1, runs);
+        continue;
+      }
+      if (active.size() < 2) continue;
       crossings.clear();
-      size_t kept = 0;
       for (size_t e : active) {
         const Edge& edge = edges[e];
-        if (edge.y1 <= y) continue;  // finished: dropped from the active list
-        active[kept++] = e;
         double x = edge.x0 + (y - edge.y0) * edge.slope;
         if (x == x) crossings.push_back({x, edge.direction});
       }
-      active.resize(kept);
       if (crossings.size() < 2) continue;
-      if (crossings.size() == 2) {
-        if (crossings[1].x < crossings[0].x) std::swap(crossings[0], crossings[1]);
-      } else {
-        std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
-      }
+      std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
       double spanStart = 0;
       for (const Crossing& c : crossings) {
         int before = winding;
         winding += c.direction;
-        if (before == 0 && winding != 0) {
-          spanStart = c.x;
-        } else if (before != 0 && winding == 0) {
-          double a = std::clamp(spanStart, spanLeft, spanRight), b = std::clamp(c.x, spanLeft, spanRight);
-          if (!(a < b)) continue;
-          // a and b are at least left_, which is not negative: truncation floors.
-          int64_t first = (int64_t)a, last = (int64_t)b - ((double)(int64_t)b == b ? 1 : 0);
-          if (first == last) {
-            cells[first - left_] += (float)((b - a) / kSubScanlines);
-            continue;
-          }
-          cells[first - left_] += (float)(((double)(first + 1) - a) / kSubScanlines);
-          cells[last - left_] += (float)((b - (double)last) / kSubScanlines);
-          if (first + 1 < last) {
-            fullRuns_[(size_t)(first + 1 - left_)]++;
-            fullRuns_[(size_t)(last - left_)]--;
-            runsFrom = std::min(runsFrom, first + 1 - left_);
-            runsTo = std::max(runsTo, last - left_);
-          }
-        }
+        if (before == 0 && winding != 0) spanStart = c.x;
+        else if (before != 0 && winding == 0) addSpan(cells, spanStart, c.x, runs);
       }
     }
-    int32_t count = 0;
-    for (int64_t col = runsFrom; col <= runsTo; col++) {
-      count += fullRuns_[(size_t)col];
+    int32_t covered = 0;
+    for (int64_t col = runs.from; col <= runs.to; col++) {
+      covered += fullRuns_[(size_t)col];
       fullRuns_[(size_t)col] = 0;
-      if (count) cells[col] += (float)count / kSubScanlines;
+      if (covered) cells[col] += (float)covered / kSubScanlines;
     }
   }
 }
@@ -325,8 +343,14 @@ void Coverage::composite(const Target& t, Colour c) const {
     for (int64_t col = 0; col < width_; col++) {
       double g = cells[col];
       if (!(g > 0)) continue;
-      if (g > 1) g = 1;
       uint8_t* p = pixelAt(t.image, left_ + col, top_ + row);
+      if (g >= 1) {  // both formulas give the colour itself, opaque
+        p[0] = c.r;
+        p[1] = c.g;
+        p[2] = c.b;
+        p[3] = 0;
+        continue;
+      }
       if (p[3] == 0) {
         for (int k = 0; k < 3; k++) p[k] = roundToByte((1 - g) * p[k] + g * colour[k]);
         continue;

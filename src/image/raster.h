@@ -76,6 +76,11 @@ class Coverage {
     double x;
     int direction;
   };
+  // The columns of a row whose full-pixel run counts are pending.
+  struct RowRuns {
+    int64_t from, to;
+  };
+  void addSpan(float* cells, double a, double b, RowRuns& runs);
   void addDisc(Point centre, double radius);
   int64_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   std::vector<float> cells_;
