@@ -189,7 +189,7 @@ Coverage::Coverage(const Target& t, const std::vector<Point>& points, double pad
 // Adds the span [a, b) of one sub-scanline to a row: its end pixels get
 // their overlap now; the pixels between are counted in fullRuns_ (+1 where a
 // run starts, -1 after it ends) and added as count / 32 once per row.
-void Coverage::addSpan(float* cells, double a, double b, RowRuns& runs) {
+inline void Coverage::addSpan(float* cells, double a, double b, RowRuns& runs) {
   const double spanLeft = (double)left_, spanRight = (double)(left_ + width_);
   a = std::clamp(a, spanLeft, spanRight);
   b = std::clamp(b, spanLeft, spanRight);
