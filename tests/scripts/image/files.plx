@@ -29,11 +29,17 @@ print [back/size back/2 back/5 copy/part read/binary dir/b.bmp 2]
 save/bmp dir/b2 img
 print (read/binary dir/b.bmp) = read/binary dir/b2
 ; expect: true
+; A fully transparent picture stays transparent (no reader's "alpha all zero
+; means opaque" guess applies to a header with an alpha mask).
+save dir/clear.bmp make image! [2x2 0.0.0.255]
+back: load dir/clear.bmp
+print [back/1 back/4]
+; expect: 0.0.0.255 0.0.0.255
 ; A save that cannot be made returns none and leaves nothing behind.
 print mold save dir/no-such-folder/x.png img
 ; expect: none
 print length? read dir
-; expect: 5
+; expect: 6
 ; Header sniffing: a corrupt GIF with a valid header is a black image of
 ; the header's size; a BMP header with a negative height gives the positive
 ; height; a JPEG's size comes from its start-of-frame marker.
@@ -49,6 +55,16 @@ print mold jpg
 ; A header that claims more than the cap gives no image.
 print image? attempt [load #{89504E470D0A1A0A0000000D4948445200010000000100000806000000}]
 ; expect: false
+; Nor does a header that claims more pixels than its bytes could hold in
+; its format (GIF: 4096 per byte): 19 bytes may describe 272x272, 18 may not;
+; a 60-byte BMP cannot hold a million pixels, nor 59 bytes of PNG 76x2818048.
+print [
+    image? load #{474946383961100110010000000000FFFFFFFF}
+    image? load #{47494638396110011001000000000000FFFF}
+    image? load #{424D3A000000000000003600000028000000E8030000E803000001001800000000000000000000000000000000000000000000000000}
+    image? load #{89504E47494E49004C002B00000000000000004C002B0000000000000000020000494E4900000000000000DADADADADADADADADADADADADA52756E}
+]
+; expect: true false false false
 ; Four bytes or fewer, and formats outside the list, are not images.
 print image? attempt [load #{FFD8FF}]
 ; expect: false
