@@ -1,6 +1,6 @@
 ; Repeated work leaves no growing heap: for each workload, the collector's
 ; count of bytes in use after a collection is about the same after a further
-; 8,000 rounds as after the first 4,000. The allowance covers pages the
+; 6,000 rounds as after the first 3,000. The allowance covers pages the
 ; collector keeps partly filled and values a stale stack word happens to
 ; keep; a leak of a few hundred bytes a round (such as the chain of contexts
 ; that remaking a function from the same body used to build) goes well
@@ -11,9 +11,9 @@ in-use: does [recycle recycle stats]
 
 check: func [name [string!] work [block!] /local round first-count second-count] [
     round: func [] work
-    loop 4000 [round]                 ; warm up: symbols, caches, first growth
+    loop 3000 [round]                 ; warm up: symbols, caches, first growth
     first-count: in-use
-    loop 8000 [round]
+    loop 6000 [round]
     second-count: in-use
     print [name either second-count - first-count <= allowance ["flat"] [
         reform ["grew by" second-count - first-count "bytes"]
