@@ -302,7 +302,9 @@ void syncNativeState(WindowRecord* record) {
 void rebuildControls(WindowRecord* r) {
   if (!r->window) return;
   syncNativeState(r);
-  Value focusedFace = core::makeNone();
+  // The widget that had the focus keeps it; without one, the focal face
+  // (set before the window existed) gets it when it is in this window.
+  Value focusedFace = focalFace();
   EditCaret caret;
   if (ControlRecord* c = controlOfWidget(r, gtk_window_get_focus(GTK_WINDOW(r->window)))) {
     focusedFace = c->face;
