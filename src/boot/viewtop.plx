@@ -785,12 +785,14 @@ ask-for-text: func [
         title "Question"
         text (label)
         entry: field
+        init [set-focus entry]
         row
         btn-enter "OK" [answer: copy entry/text hide-popup]
         btn-cancel "Cancel" [hide-popup]
     ]
     answer
 ]
+
 alert: func [
     "Shows a message and waits until the user has seen it (on the console here)."
     message [string! block!] "The message"
