@@ -181,12 +181,17 @@ ControlRecord* canvasOfNestedFace(const Value& face, WindowRecord*& owner) {
 }
 
 // The focal face: the screen face's `focal-face`, else the global one.
-Value focalFace() {
+Value storedFocalFace() {
   Value* onScreen = faceField(screenFace(), "focal-face");
   Value* global = eval::globalValue("focal-face");
-  Value focal = onScreen && onScreen->type == Type::Object ? *onScreen
-                : global && global->type == Type::Object  ? *global
-                                                           : core::makeNone();
+  return onScreen && onScreen->type == Type::Object ? *onScreen
+         : global && global->type == Type::Object  ? *global
+                                                    : core::makeNone();
+}
+
+// The focal face, traced for the focus diagnostics of `show`.
+Value focalFace() {
+  Value focal = storedFocalFace();
   if (viewDebug()) {
     Value* style = faceField(focal, "style");
     std::string styleText = focal.type != Type::Object               ? "(nonobj)"
@@ -304,7 +309,7 @@ void rebuildControls(WindowRecord* r) {
   syncNativeState(r);
   // The widget that had the focus keeps it; without one, the focal face
   // (set before the window existed) gets it when it is in this window.
-  Value focusedFace = focalFace();
+  Value focusedFace = storedFocalFace();
   EditCaret caret;
   if (ControlRecord* c = controlOfWidget(r, gtk_window_get_focus(GTK_WINDOW(r->window)))) {
     focusedFace = c->face;
