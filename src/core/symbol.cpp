@@ -1,17 +1,67 @@
-// The symbol table: exact-spelling interning with a hash index. Symbols live
-// for the whole run, so they are allocated uncollectable.
+// The symbol table: exact-spelling interning with an open-addressing hash
+// index. Every word the scanner reads is interned, so a lookup that finds
+// the symbol must be cheap: one hash over the spelling's 8-byte words, then
+// linear probing over slots that keep the hash beside the symbol. Symbols
+// live for the whole run, so they are allocated uncollectable and the index
+// itself (pointers to uncollectable symbols only) lives outside the heap.
 #include "core/symbol.h"
+#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unordered_map>
 #include "core/gc.h"
 
 namespace core {
 
 namespace {
-std::unordered_map<std::string_view, Symbol*>& table() {
-  static auto* t = new std::unordered_map<std::string_view, Symbol*>(1024);
-  return *t;
+
+struct Slot {
+  uint64_t hash;
+  Symbol* symbol;  // null: empty
+};
+
+// Room for the few thousand symbols of the boot scripts without growing.
+constexpr size_t kInitialSlots = 4096;
+
+struct SymbolIndex {
+  Slot* slots = static_cast<Slot*>(std::calloc(kInitialSlots, sizeof(Slot)));
+  size_t mask = kInitialSlots - 1;
+  size_t count = 0;
+};
+
+SymbolIndex& symbolIndex() {
+  static SymbolIndex index;
+  return index;
+}
+
+uint64_t hashSpelling(std::string_view s) {
+  const uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
+  uint64_t h = s.size() * kMultiplier;
+  size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t w;
+    std::memcpy(&w, s.data() + i, 8);
+    h = (h ^ w) * kMultiplier;
+    h ^= h >> 29;
+  }
+  uint64_t tail = 0;
+  for (size_t shift = 0; i < s.size(); i++, shift += 8) tail |= uint64_t(uint8_t(s[i])) << shift;
+  h = (h ^ tail) * kMultiplier;
+  return h ^ (h >> 32);
+}
+
+void growIndex(SymbolIndex& index) {
+  size_t size = (index.mask + 1) * 2;
+  Slot* slots = static_cast<Slot*>(std::calloc(size, sizeof(Slot)));
+  for (size_t i = 0; i <= index.mask; i++) {
+    const Slot& old = index.slots[i];
+    if (!old.symbol) continue;
+    size_t j = old.hash & (size - 1);
+    while (slots[j].symbol) j = (j + 1) & (size - 1);
+    slots[j] = old;
+  }
+  std::free(index.slots);
+  index.slots = slots;
+  index.mask = size - 1;
 }
 
 Symbol* newSymbol(std::string_view s) {
@@ -25,11 +75,16 @@ Symbol* newSymbol(std::string_view s) {
 }  // namespace
 
 Symbol* intern(std::string_view spelling) {
-  auto& t = table();
-  auto it = t.find(spelling);
-  if (it != t.end()) return it->second;
+  SymbolIndex& index = symbolIndex();
+  uint64_t hash = hashSpelling(spelling);
+  size_t i = hash & index.mask;
+  for (; Symbol* sym = index.slots[i].symbol; i = (i + 1) & index.mask)
+    if (index.slots[i].hash == hash && sym->length == spelling.size() &&
+        std::memcmp(sym->text, spelling.data(), spelling.size()) == 0)
+      return sym;
   Symbol* sym = newSymbol(spelling);
-  t.emplace(sym->view(), sym);
+  index.slots[i] = {hash, sym};
+  if (++index.count * 2 > index.mask + 1) growIndex(index);
   std::string lower(spelling);
   bool changed = false;
   for (char& c : lower)
