@@ -1,7 +1,9 @@
 // The symbol table: exact-spelling interning with an open-addressing hash
 // index. Every word the scanner reads is interned, so a lookup that finds
 // the symbol must be cheap: one hash over the spelling's 8-byte words, then
-// linear probing over slots that keep the hash beside the symbol. Symbols
+// linear probing over slots that keep the hash beside the symbol (equal
+// hashes are compared by spelling, so a collision costs time, never a wrong
+// symbol). Symbols
 // live for the whole run, so they are allocated uncollectable and the index
 // itself (pointers to uncollectable symbols only) lives outside the heap.
 #include "core/symbol.h"
@@ -33,19 +35,44 @@ SymbolIndex& symbolIndex() {
   return index;
 }
 
+uint64_t load64(const char* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+uint64_t load32(const char* p) {
+  uint32_t w;
+  std::memcpy(&w, p, 4);
+  return w;
+}
+
+// The spelling's bytes read a word at a time, the last word overlapping the
+// one before it (or, under 8 bytes, two overlapping halves), so that a short
+// word costs a few loads and no byte loop.
 uint64_t hashSpelling(std::string_view s) {
   const uint64_t kMultiplier = 0x9E3779B97F4A7C15ull;
-  uint64_t h = s.size() * kMultiplier;
-  size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, s.data() + i, 8);
-    h = (h ^ w) * kMultiplier;
-    h ^= h >> 29;
+  const char* p = s.data();
+  size_t n = s.size();
+  uint64_t h = n * kMultiplier;
+  uint64_t last;
+  if (n >= 8) {
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      h = (h ^ load64(p + i)) * kMultiplier;
+      h ^= h >> 29;
+    }
+    last = load64(p + n - 8);
+  } else if (n >= 4) {
+    last = load32(p) | load32(p + n - 4) << 32;
+  } else if (n > 0) {
+    last = uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16;
+  } else {
+    last = 0;
   }
-  uint64_t tail = 0;
-  for (size_t shift = 0; i < s.size(); i++, shift += 8) tail |= uint64_t(uint8_t(s[i])) << shift;
-  h = (h ^ tail) * kMultiplier;
+  // The index uses the low bits: fold every input bit into them.
+  h = (h ^ last) * kMultiplier;
+  h ^= h >> 32;
+  h *= 0xD6E8FEB86659FD93ull;
   return h ^ (h >> 32);
 }
 
