@@ -1,4 +1,5 @@
-// The script texts embedded in the binary (generated from src/boot/*.plx).
+// The embedded scripts (src/boot/*.plx), kept in the program as the images
+// of their scanned values (text/scanned_image.h), made when it is built.
 #pragma once
 #include <cstddef>
 #include <string_view>
@@ -7,13 +8,14 @@ namespace boot {
 
 struct EmbeddedScript {
   const char* name;   // file name without extension, e.g. "boot", "mezz"
-  const char* text;
+  const char* image;
   size_t length;
 };
-extern const EmbeddedScript kEmbeddedScripts[];
-extern const int kEmbeddedScriptCount;
 
-// The text of the named script; empty when there is none.
+// Called once, before main, by the generated source that holds the images.
+void registerEmbeddedScripts(const EmbeddedScript* scripts, size_t count);
+
+// The image of the named script; empty when there is none.
 std::string_view embeddedScript(std::string_view name);
 
 }  // namespace boot

@@ -12,6 +12,7 @@
 #include "host/script_io.h"
 #include "main/boot_scripts.h"
 #include "text/scan.h"
+#include "text/scanned_image.h"
 
 namespace startup {
 using namespace core;
@@ -171,7 +172,7 @@ void markConstructors() {
   }
 }
 
-Value scanEmbedded(const char* name) { return text::scanText(boot::embeddedScript(name)); }
+Value scanEmbedded(const char* name) { return text::decodeScannedImage(boot::embeddedScript(name)); }
 
 void setScreenSize() {
   Value* view = systemField("view");
