@@ -708,7 +708,7 @@ lyt-leave-group: func [
     /local face turned-off
 ][
     turned-off: copy []
-    if not object? radio/lyt-window [return turned-off]
+    if not all [find words-of radio 'lyt-window object? radio/lyt-window] [return turned-off]
     foreach face lyt-faces-of radio/lyt-window [
         if all [
             not same? face radio

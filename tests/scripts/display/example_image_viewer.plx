@@ -16,14 +16,12 @@ print pick screen corner/y * screen/size/x + corner/x + 1   ; expect: 200.30.30.
 delete join folder %screen.png
 delete join folder %photo.png
 delete folder
+; The chooser may drop keys while it fills its list (slow under the
+; sanitizers), so clicks and the typed path are repeated until they take.
 ; input: xdotool search --sync --name "^PLEXA - Image viewer$" sleep 0.5
-; input: xdotool mousemove 70 32 click 1
-; input: xdotool search --sync --name "^Open an image$" sleep 1
-; input: xdotool type --delay 60 "/tmp/plexa-viewer${DISPLAY/:/-}/photo.png"
-; input: sleep 0.5
-; input: xdotool key Return sleep 1
-; input: xdotool mousemove 70 32 click 1
-; input: xdotool search --sync --name "^Open an image$" sleep 1
-; input: xdotool key Escape sleep 0.5
+; input: until xdotool search --name "^Open an image$"; do xdotool mousemove 70 32 click 1 sleep 5; done
+; input: while xdotool search --name "^Open an image$" windowfocus --sync %1 sleep 0.5 key ctrl+l sleep 0.5 key ctrl+a type --delay 60 "/tmp/plexa-viewer${DISPLAY/:/-}/photo.png"; do sleep 0.5; xdotool key Return; sleep 3; done
+; input: until xdotool search --name "^Open an image$"; do xdotool mousemove 70 32 click 1 sleep 5; done
+; input: while xdotool search --name "^Open an image$" windowfocus --sync %1 key Escape; do sleep 1; done
 ; input: import -window root "/tmp/plexa-viewer${DISPLAY/:/-}/screen.png"
 ; input: x-close-window "PLEXA - Image viewer"

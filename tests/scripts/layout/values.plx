@@ -77,3 +77,8 @@ print get in center-window layout [size 200x100] 'offset   ; expect: 400x350
 w: layout [a: field]
 print [same? a set-focus a same? a system/view/focal-face]  ; expect: true true
 print [none? set-focus none none? system/view/focal-face]   ; expect: true true
+
+; set-face on a radio that no layout made: there is no window to search
+; for the rest of its group, so only the radio itself changes.
+loose: make face [style: 'radio group: 'g data: false]
+print [set-face/no-show loose true loose/data]       ; expect: true true
