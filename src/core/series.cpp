@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include "core/gc.h"
+#include "core/huge_pages.h"
 
 namespace core {
 
@@ -17,12 +18,10 @@ static size_t bufferBytes(ElemKind kind, int32_t capacity) {
 
 namespace {
 
-// Byte buffers of at least this many bytes come from malloc instead of the
-// collected heap and are freed by a finalizer on their series. The collector
-// never scans or clears them, growing one moves its pages rather than its
-// bytes (realloc), and the buffer a growth leaves is released at once rather
-// than at the next collection.
-constexpr size_t kOutsideHeapFrom = size_t(1) << 20;
+// Byte buffers from kOutsideHeapFrom bytes up live outside the collected
+// heap. The collector never scans or clears them, growing one moves its pages
+// rather than its bytes (realloc), and the buffer a growth leaves is released
+// at once rather than at the next collection.
 // Collections are paced by these buffers as well as by the collected heap:
 // once this much has been taken for them since the last collection, and at
 // least half of what they held after it, the collector runs (and frees the
@@ -61,8 +60,16 @@ void* outsideAlloc(size_t n, bool cleared) {
   paceOutside(n);
   void* p = cleared ? std::calloc(1, n) : std::malloc(n);  // calloc's fresh pages are not written
   if (!p) throw std::bad_alloc();
+  adviseHugePages(p, n);
   gOutside.live += n;
   return p;
+}
+
+// Makes p, a buffer from malloc, the outside buffer of s.
+void attachOutside(Series* s, void* p) {
+  s->data = p;
+  s->outsideHeap = 1;
+  GC_register_finalizer_no_order(s, releaseOutside, nullptr, nullptr, nullptr);
 }
 
 // Gives a series whose buffer is still in the collected heap an outside
@@ -70,9 +77,7 @@ void* outsideAlloc(size_t n, bool cleared) {
 void moveOutside(Series* s, size_t bytes, size_t keep) {
   void* p = outsideAlloc(bytes, false);
   std::memcpy(p, s->data, keep);
-  s->data = p;
-  s->outsideHeap = 1;
-  GC_register_finalizer_no_order(s, releaseOutside, nullptr, nullptr, nullptr);
+  attachOutside(s, p);
 }
 
 // Resizes an outside buffer from `from` to `to` bytes, keeping its contents.
@@ -80,6 +85,7 @@ void resizeOutside(Series* s, size_t from, size_t to) {
   paceOutside(to > from ? to - from : 0);
   void* p = std::realloc(s->data, to);
   if (!p) throw std::bad_alloc();
+  if (to > from) adviseHugePages(p, to);
   gOutside.live += to - from;
   s->data = p;
 }
@@ -117,9 +123,7 @@ static Series* newSeries(ElemKind kind, int32_t capacity, size_t bytes, bool cle
     capacity += (int32_t)((total - sizeof(Series) - bytes) / elemSize(kind));
   } else if (kind != ElemKind::Cells && bytes >= kOutsideHeapFrom) {
     s = gcNew<Series>();
-    s->data = outsideAlloc(bytes, cleared);
-    s->outsideHeap = 1;
-    GC_register_finalizer_no_order(s, releaseOutside, nullptr, nullptr, nullptr);
+    attachOutside(s, outsideAlloc(bytes, cleared));
   } else {
     s = gcNew<Series>();
     s->data = cleared ? allocData(kind, capacity) : gcAllocAtomic(bytes);
@@ -254,6 +258,18 @@ Value adoptString(void* buffer, size_t n) {
   s->capacity = (int32_t)n;
   terminate(s);
   return makeSeriesValue(Type::String, s);
+}
+
+Series* adoptOutsideBuffer(ElemKind kind, void* buffer, size_t length, size_t bytes) {
+  paceOutside(bytes);
+  gOutside.live += bytes;
+  Series* s = gcNew<Series>();
+  attachOutside(s, buffer);
+  s->kind = kind;
+  s->capacity = (int32_t)(bytes - (kind == ElemKind::Text ? 1 : 0));
+  s->length = (int32_t)length;
+  terminate(s);
+  return s;
 }
 
 Value makeBlock(int32_t capacity, Type t) {

@@ -1,6 +1,7 @@
 // Series storage: the growable element buffer behind strings, binaries,
 // bitsets and blocks; growth by doubling, removal and partial copies.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include "core/value.h"
@@ -39,6 +40,10 @@ struct Series {
   std::string_view view() const { return {chars(), (size_t)length}; }
 };
 
+// Byte buffers of at least this many bytes come from malloc instead of the
+// collected heap and are freed by a finalizer on their series (series.cpp).
+constexpr size_t kOutsideHeapFrom = size_t(1) << 20;
+
 // A new empty series with room for n elements (at least 1).
 Series* createSeries(ElemKind kind, int32_t n);
 // Ensures capacity >= needed, doubling.
@@ -58,6 +63,10 @@ Value makeBinary(const void* bytes, size_t n);
 // A string whose text is the first n bytes of `buffer`, a collected atomic
 // buffer of at least n + 1 bytes that the series takes over (no copy).
 Value adoptString(void* buffer, size_t n);
+// A byte or text series whose storage is `buffer`, `bytes` bytes from malloc
+// (more than length: a text keeps its NUL after the last byte), taken over as
+// a buffer outside the collected heap.
+Series* adoptOutsideBuffer(ElemKind kind, void* buffer, size_t length, size_t bytes);
 Value makeBlock(int32_t capacity = 8, Type t = Type::Block);
 Value makeBitset();
 

@@ -59,14 +59,9 @@ void nRead(Value& out, Value* args, int count) {
     out = readDirectory(path);
     return;
   }
-  std::string bytes;
+  core::ByteBuffer bytes;
   if (!readFileBytes(path, bytes, limit)) return;
-  if (binary)
-    out = core::makeBinary(bytes.data(), bytes.size());
-  else if (lines)
-    out = splitLines(bytes);
-  else
-    out = core::makeString(bytes);
+  out = lines ? splitLines(bytes.view()) : bytes.take(binary ? Type::Binary : Type::String);
 }
 
 // The bytes write puts in a file: formed lines with /lines; else a string's

@@ -85,27 +85,42 @@ Value readDirectory(const std::string& path) {
   core::raiseError("cannot-open", shown);
 }
 
-bool readFileBytes(const std::string& path, std::string& out, size_t maxBytes) {
+bool readFileBytes(const std::string& path, core::ByteBuffer& out, size_t maxBytes) {
+  constexpr size_t kReadChunk = size_t(1) << 20;
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  out.clear();
+  // A regular file's bytes (and the end-of-file read after them) get room at
+  // once; one too large for a series fails before anything is read.
   struct stat st;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) out.reserve(std::min((size_t)st.st_size, maxBytes));
-  char chunk[65536];
   bool ok = true;
-  while (out.size() < maxBytes) {
-    size_t want = std::min(sizeof chunk, maxBytes - out.size());
-    ssize_t got = read(fd, chunk, want);
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (uint64_t)st.st_size < maxBytes) {
+    constexpr size_t kMost = core::ByteBuffer::kMaxSeriesBytes;
+    ok = (uint64_t)st.st_size <= kMost && out.reserve(std::min((size_t)st.st_size + 1, kMost));
+  }
+  while (ok && out.size() < maxBytes) {
+    size_t room = out.makeRoom(std::min(kReadChunk, maxBytes - out.size()));
+    if (room == 0) {  // more than one series can hold, or out of memory
+      ok = false;
+      break;
+    }
+    ssize_t got = read(fd, out.end(), room);
     if (got < 0) {
       if (errno == EINTR) continue;
       ok = false;
       break;
     }
     if (got == 0) break;
-    out.append(chunk, (size_t)got);
+    out.commit((size_t)got);
   }
   close(fd);
   return ok;
+}
+
+bool readFileBytes(const std::string& path, std::string& out, size_t maxBytes) {
+  core::ByteBuffer bytes;
+  if (!readFileBytes(path, bytes, maxBytes)) return false;
+  out.assign(bytes.view());
+  return true;
 }
 
 }  // namespace host

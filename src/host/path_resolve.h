@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include "core/byte_buffer.h"
 #include "core/value.h"
 
 namespace host {
@@ -37,7 +38,8 @@ core::Value listDirectory(const std::string& path);
 core::Value readDirectory(const std::string& path);
 
 // Reads at most maxBytes of a file in binary; false when it cannot be opened
-// or read.
+// or read, or holds more than one series can.
+bool readFileBytes(const std::string& path, core::ByteBuffer& out, size_t maxBytes = SIZE_MAX);
 bool readFileBytes(const std::string& path, std::string& out, size_t maxBytes = SIZE_MAX);
 
 // The lines `read/lines` gives for bytes (of a file or a URL): split at each

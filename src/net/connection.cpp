@@ -275,18 +275,18 @@ bool Connection::readExact(size_t n, std::string* keep) {
   return true;
 }
 
-bool Connection::readToEnd(std::string& out) {
+bool Connection::readToEnd(core::ByteBuffer& out) {
+  if (!out.append(buffer_.data() + begin_, end_ - begin_)) return !(broken_ = true);
+  begin_ = end_ = 0;
+  // Bytes are received straight into the result, which grows by doubling.
   for (;;) {
-    size_t have = end_ - begin_;
-    if (have > kMaxResourceBytes - out.size()) return !(broken_ = true);
-    // Grow by doubling ahead of need, so a large download copies each byte
-    // into the result only a few times.
-    if (out.capacity() < out.size() + have) out.reserve(std::max(out.capacity() * 2, out.size() + have));
-    out.append(buffer_.data() + begin_, have);
-    begin_ = end_ = 0;
-    long got = fill();
+    if (out.spaceLeft() == 0) return fill() == 0 || !(broken_ = true);  // full: any more byte is too many
+    size_t room = out.makeRoom(kReadChunk);
+    if (room == 0) return !(broken_ = true);
+    long got = receive(reinterpret_cast<char*>(out.end()), room);
     if (got == 0) return true;
     if (got < 0) return false;
+    out.commit((size_t)got);
   }
 }
 

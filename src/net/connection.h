@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include "core/byte_buffer.h"
 
 typedef struct ssl_st SSL;
 
@@ -20,7 +21,7 @@ constexpr size_t kMaxReplyLine = size_t(1) << 20;
 // A command longer than this (without its CR LF) is refused, not cut.
 constexpr size_t kMaxCommandLine = 64 * 1024;
 // The most bytes one received resource may have: it must fit one series.
-constexpr size_t kMaxResourceBytes = 0x7FFFFFFE;
+constexpr size_t kMaxResourceBytes = core::ByteBuffer::kMaxSeriesBytes;
 
 enum class LineStatus { Ok, End, Failed };
 
@@ -53,8 +54,8 @@ class Connection {
   // Exactly n bytes, appended to keep (dropped when keep is null).
   bool readExact(size_t n, std::string* keep);
   // Everything up to the peer's orderly close, appended to out. False on a
-  // transport error or when out would pass kMaxResourceBytes.
-  bool readToEnd(std::string& out);
+  // transport error or when out would pass its limit.
+  bool readToEnd(core::ByteBuffer& out);
 
   // Closes at once with a reset, so the peer sees an aborted transfer rather
   // than a complete one.

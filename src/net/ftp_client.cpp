@@ -6,40 +6,15 @@
 // and 226 or 250 after it. A refusal by the server is an ordinary failure;
 // a lost or timed-out connection makes the whole operation fail.
 #include "net/ftp_client.h"
-#include <cctype>
-#include <cstdlib>
 #include <memory>
 #include "net/connection.h"
+#include "net/reply_parsing.h"
 
 namespace net {
 
 namespace {
 
 constexpr int kDefaultPort = 21;
-
-int leadingNumber(std::string_view line) {
-  int n = 0;
-  for (size_t i = 0; i < line.size() && i < 9 && std::isdigit((unsigned char)line[i]); i++) n = n * 10 + (line[i] - '0');
-  return n;
-}
-
-// The numbers after "(" in a reply, separated by anything that is not a digit.
-std::vector<long> numbersAfterParen(std::string_view reply, size_t skip) {
-  std::vector<long> numbers;
-  size_t open = reply.find('(');
-  if (open == std::string_view::npos) return numbers;
-  size_t i = open + 1 + skip;
-  while (i < reply.size() && reply[i] != ')') {
-    if (!std::isdigit((unsigned char)reply[i])) {
-      i++;
-      continue;
-    }
-    long n = 0;
-    while (i < reply.size() && std::isdigit((unsigned char)reply[i]) && n < 100000) n = n * 10 + (reply[i++] - '0');
-    numbers.push_back(n);
-  }
-  return numbers;
-}
 
 class FtpSession {
  public:
@@ -64,7 +39,7 @@ class FtpSession {
   }
 
   // Downloads what command sends on a data connection.
-  bool download(std::string_view text, std::string& out) {
+  bool download(std::string_view text, core::ByteBuffer& out) {
     std::unique_ptr<Connection> data = startTransfer(text);
     if (!data) return false;
     bool complete = data->readToEnd(out);
@@ -90,16 +65,15 @@ class FtpSession {
 
   std::optional<std::vector<ListingEntry>> list(const std::string& path) {
     command("TYPE A");
-    std::string data;
     std::string target = path.empty() ? "." : path;
-    ListingFormat format = ListingFormat::Mlsd;
-    if (!download("MLSD " + target, data)) {
-      if (transportFailed()) return std::nullopt;
-      data.clear();
-      format = ListingFormat::List;
-      if (!download("LIST " + target, data)) return std::nullopt;
+    {
+      core::ByteBuffer data;
+      if (download("MLSD " + target, data)) return parseListing(data.view(), ListingFormat::Mlsd);
     }
-    return parseListing(data, format);
+    if (transportFailed()) return std::nullopt;
+    core::ByteBuffer data;
+    if (!download("LIST " + target, data)) return std::nullopt;
+    return parseListing(data.view(), ListingFormat::List);
   }
 
   bool transportFailed() const { return !control_ || control_->broken(); }
@@ -111,7 +85,7 @@ class FtpSession {
     std::string line;
     if (control_->readLine(line) != LineStatus::Ok) return -1;
     lastReply_ = line;
-    int code = leadingNumber(line);
+    int code = replyCode(line);
     if (line.size() < 4 || line[3] != '-') return code;
     std::string_view number = std::string_view(line).substr(0, 3);
     std::string next;
@@ -123,15 +97,12 @@ class FtpSession {
 
   std::unique_ptr<Connection> openDataConnection() {
     if (command("PASV") == 227) {
-      std::vector<long> n = numbersAfterParen(lastReply_, 0);
-      if (n.size() >= 6 && n[4] < 256 && n[5] < 256) {
-        if (auto data = control_->openToSamePeer((int)(n[4] * 256 + n[5]))) return data;
-      }
+      if (std::optional<int> port = passivePort(lastReply_))
+        if (auto data = control_->openToSamePeer(*port)) return data;
     }
     if (transportFailed() || command("EPSV") != 229) return nullptr;
-    std::vector<long> n = numbersAfterParen(lastReply_, 3);
-    if (n.empty() || n[0] <= 0) return nullptr;
-    return control_->openToSamePeer((int)n[0]);
+    std::optional<int> port = extendedPassivePort(lastReply_);
+    return port ? control_->openToSamePeer(*port) : nullptr;
   }
 
   std::unique_ptr<Connection> startTransfer(std::string_view text) {
@@ -151,27 +122,23 @@ bool endsWithSlash(const std::string& s) { return !s.empty() && s.back() == '/';
 
 }  // namespace
 
-std::optional<FtpContent> ftpRead(const UrlParts& url) {
-  if (!partsAreSafe(url)) return std::nullopt;
+bool ftpRead(const UrlParts& url, FtpContent& content) {
+  if (!partsAreSafe(url)) return false;
   FtpSession session(url);
-  if (!session.login()) return std::nullopt;
-  FtpContent content;
+  if (!session.login()) return false;
+  std::optional<std::vector<ListingEntry>> entries;
   if (url.path.empty() || endsWithSlash(url.path)) {
-    auto entries = session.list(url.path);
-    if (!entries) return std::nullopt;
-    content.isListing = true;
-    content.entries = std::move(*entries);
-    return content;
+    entries = session.list(url.path);
+  } else {
+    session.command("TYPE I");
+    if (session.download("RETR " + url.path, content.data)) return true;
+    if (session.transportFailed() || session.command("CWD " + url.path) != 250) return false;
+    entries = session.list(".");
   }
-  session.command("TYPE I");
-  if (session.download("RETR " + url.path, content.data)) return content;
-  if (session.transportFailed() || session.command("CWD " + url.path) != 250) return std::nullopt;
-  auto entries = session.list(".");
-  if (!entries) return std::nullopt;
-  content.data.clear();
+  if (!entries) return false;
   content.isListing = true;
   content.entries = std::move(*entries);
-  return content;
+  return true;
 }
 
 bool ftpWrite(const UrlParts& url, std::string_view bytes, bool append) {

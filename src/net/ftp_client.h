@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "core/byte_buffer.h"
 #include "net/ftp_listing.h"
 #include "net/url_parts.h"
 
@@ -12,14 +13,14 @@ namespace net {
 
 struct FtpContent {
   bool isListing = false;
-  std::string data;                   // the file's bytes
+  core::ByteBuffer data;              // the file's bytes (unused for a listing)
   std::vector<ListingEntry> entries;  // the listing
 };
 
 // A path that is empty or ends in "/" is listed; any other path is fetched
-// as a file and, when that is refused, listed after a successful CWD. None on
-// any failure, and on any transport failure after login.
-std::optional<FtpContent> ftpRead(const UrlParts& url);
+// as a file and, when that is refused, listed after a successful CWD. False
+// on any failure, and on any transport failure after login.
+bool ftpRead(const UrlParts& url, FtpContent& content);
 // Stores (or with append, appends) bytes at the URL's path.
 bool ftpWrite(const UrlParts& url, std::string_view bytes, bool append);
 // An empty path or "/" is a directory without connecting; else CWD decides.

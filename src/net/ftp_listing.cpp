@@ -72,7 +72,9 @@ std::vector<ListingEntry> parseListing(std::string_view data, ListingFormat form
     if (line.empty() || line.substr(0, 6) == "total ") continue;
     ListingEntry entry;
     bool parsed = format == ListingFormat::Mlsd ? parseMlsdLine(line, entry) : parseListLine(line, entry);
-    if (parsed && entry.name != "." && entry.name != "..") entries.push_back(std::move(entry));
+    // A line whose name is empty (nothing after the facts, or only a link
+    // target) names nothing.
+    if (parsed && !entry.name.empty() && entry.name != "." && entry.name != "..") entries.push_back(std::move(entry));
   }
   return entries;
 }

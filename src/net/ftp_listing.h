@@ -15,8 +15,8 @@ struct ListingEntry {
 enum class ListingFormat { Mlsd, List };
 
 // Parses the data of a listing by the command that produced it. Empty lines,
-// "total " lines, "." and ".." (and MLSD's cdir and pdir entries) are
-// skipped; names come back exactly as the server wrote them.
+// "total " lines, empty names, "." and ".." (and MLSD's cdir and pdir
+// entries) are skipped; names come back exactly as the server wrote them.
 std::vector<ListingEntry> parseListing(std::string_view data, ListingFormat format);
 
 }  // namespace net

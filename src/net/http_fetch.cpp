@@ -11,7 +11,6 @@
 #include "net/http_fetch.h"
 #include <curl/curl.h>
 #include <chrono>
-#include "net/connection.h"
 #include "net/tls_context.h"
 #include "net/url_parts.h"
 
@@ -27,28 +26,25 @@ constexpr const char* kUserAgent = "PLEXA2-clone/1.0";
 
 struct Transfer {
   CURL* curl;
-  std::string body;
+  core::ByteBuffer& body;
   std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
-  bool tooLarge = false;
+  bool sized = false;
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
   size_t n = size * count;
   t->lastByte = std::chrono::steady_clock::now();
-  if (n > kMaxResourceBytes - t->body.size()) {
-    t->tooLarge = true;
-    return 0;  // ends the transfer with an error
-  }
-  if (t->body.empty()) {
-    // Room for the announced length at once, so a large body is not
-    // copied again and again while it grows.
+  if (!t->sized) {
+    // Room for the announced length at once: the body is written into its
+    // final storage without ever being moved.
+    t->sized = true;
     curl_off_t announced = -1;
     curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (announced > 0 && (uint64_t)announced <= kMaxResourceBytes) t->body.reserve((size_t)announced);
+    if (announced > 0 && !t->body.reserve((size_t)announced)) return 0;
   }
-  t->body.append(data, n);
-  return n;
+  // Too much for one series (or no memory) ends the transfer with an error.
+  return t->body.append(data, n) ? n : 0;
 }
 
 size_t onHeader(char*, size_t size, size_t count, void* user) {
@@ -89,13 +85,13 @@ std::string requestUrl(std::string_view url) {
 
 }  // namespace
 
-std::optional<std::string> httpFetch(std::string_view url) {
-  if (!hasPrefixNoCase(url, "http://") && !hasPrefixNoCase(url, "https://")) return std::nullopt;
+bool httpFetch(std::string_view url, core::ByteBuffer& body) {
+  if (!hasPrefixNoCase(url, "http://") && !hasPrefixNoCase(url, "https://")) return false;
   static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-  if (!ready) return std::nullopt;
+  if (!ready) return false;
   CURL* curl = curl_easy_init();
-  if (!curl) return std::nullopt;
-  Transfer transfer{curl};
+  if (!curl) return false;
+  Transfer transfer{curl, body};
   std::string target = requestUrl(url);
   std::string caFile = extraCaFile();
   curl_slist* headers = curl_slist_append(nullptr, "Accept:");
@@ -110,6 +106,8 @@ std::optional<std::string> httpFetch(std::string_view url) {
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, kConnectTimeoutMs);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(curl, CURLOPT_BUFFERSIZE, kReceiveBuffer);
+  // A body announced too large for one series is refused before it is read.
+  curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, (curl_off_t)core::ByteBuffer::kMaxSeriesBytes);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   if (!caFile.empty()) {
@@ -126,8 +124,7 @@ std::optional<std::string> httpFetch(std::string_view url) {
   CURLcode result = curl_easy_perform(curl);
   curl_easy_cleanup(curl);
   curl_slist_free_all(headers);
-  if (result != CURLE_OK || transfer.tooLarge) return std::nullopt;
-  return std::move(transfer.body);
+  return result == CURLE_OK;
 }
 
 }  // namespace net

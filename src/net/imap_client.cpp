@@ -40,7 +40,8 @@ bool isTagged(const std::string& line, std::string_view tag) {
 }
 
 // The size announced by a line ending in "{n}" (or "{n+}"): -1 when the line
-// announces no literal, -2 when the size is not a sane number.
+// announces no literal, -2 when the size is not a number or more than one
+// series could ever hold (such a reply is refused before any of it is read).
 long long literalSize(const std::string& line) {
   if (line.empty() || line.back() != '}') return -1;
   size_t open = line.rfind('{');
@@ -53,7 +54,7 @@ long long literalSize(const std::string& line) {
     if (!std::isdigit((unsigned char)c)) return -1;
     n = n * 10 + (c - '0');
   }
-  return n;
+  return n <= (long long)kMaxResourceBytes ? n : -2;
 }
 
 class ImapReader {
@@ -62,20 +63,24 @@ class ImapReader {
 
   // Reads one response: its first line, with each literal it announces read
   // in full. The first literal goes to body when asked for and small enough.
+  // A failure here (transport, or a literal no series could hold) leaves
+  // the stream unreadable: failed() tells it from a refusal by the server.
   bool readResponse(std::string& first, std::optional<std::string>* body) {
-    if (c_.readLine(first) != LineStatus::Ok) return false;
+    if (c_.readLine(first) != LineStatus::Ok) return !(failed_ = true);
     std::string line = first;
     for (;;) {
       long long size = literalSize(line);
       if (size == -1) return true;
-      if (size < 0) return false;
+      if (size < 0) return !(failed_ = true);
       bool keep = body && !*body && (size_t)size <= kMaxBody;
       std::string text;
-      if (!c_.readExact((size_t)size, keep ? &text : nullptr)) return false;
+      if (!c_.readExact((size_t)size, keep ? &text : nullptr)) return !(failed_ = true);
       if (keep) *body = std::move(text);
-      if (c_.readLine(line) != LineStatus::Ok) return false;
+      if (c_.readLine(line) != LineStatus::Ok) return !(failed_ = true);
     }
   }
+
+  bool failed() const { return failed_; }
 
   // Reads responses up to the one tagged with tag; true when it says OK.
   bool untilTagged(std::string_view tag, MessageList* bodies) {
@@ -90,6 +95,7 @@ class ImapReader {
 
  private:
   Connection& c_;
+  bool failed_ = false;
 };
 
 }  // namespace
@@ -110,7 +116,7 @@ std::optional<MessageList> imapRead(const UrlParts& url, bool implicitTls) {
   if (!c->sendCommand("a3 FETCH 1:* BODY.PEEK[]")) return std::nullopt;
   // An empty mailbox answers the FETCH with NO or BAD: still an empty block.
   reader.untilTagged("a3", &messages);
-  if (c->broken()) return std::nullopt;
+  if (reader.failed()) return std::nullopt;
   c->sendCommand("a4 LOGOUT");
   return messages;
 }

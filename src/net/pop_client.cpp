@@ -16,9 +16,15 @@ constexpr long kMaxMessages = 2000;
 
 bool isOk(const std::string& line) { return line.compare(0, 3, "+OK") == 0; }
 
-// Sends a command and reads its one-line answer; false unless it is +OK.
+// Sends a command and reads its one-line answer; false when the connection
+// failed or ended (whatever the answer says).
+bool exchange(Connection& c, const std::string& command, std::string& answer) {
+  return c.sendCommand(command) && c.readLine(answer) == LineStatus::Ok;
+}
+
+// The same, false also unless the answer is +OK.
 bool ask(Connection& c, const std::string& command, std::string& answer) {
-  return c.sendCommand(command) && c.readLine(answer) == LineStatus::Ok && isOk(answer);
+  return exchange(c, command, answer) && isOk(answer);
 }
 
 // The lines of a multi-line answer up to ".", joined with line feeds.
@@ -45,13 +51,11 @@ std::optional<MessageList> popRead(const UrlParts& url, bool implicitTls) {
   if (!ask(*c, "USER " + url.user, answer) || !ask(*c, "PASS " + url.password, answer)) return std::nullopt;
   MessageList messages;
   long count = 0;
-  if (ask(*c, "STAT", answer)) count = std::min(std::strtol(answer.c_str() + 3, nullptr, 10), kMaxMessages);
-  if (c->broken()) return std::nullopt;
+  if (!exchange(*c, "STAT", answer)) return std::nullopt;
+  if (isOk(answer)) count = std::min(std::strtol(answer.c_str() + 3, nullptr, 10), kMaxMessages);
   for (long i = 1; i <= count; i++) {
-    if (!ask(*c, "RETR " + std::to_string(i), answer)) {
-      if (c->broken()) return std::nullopt;
-      continue;
-    }
+    if (!exchange(*c, "RETR " + std::to_string(i), answer)) return std::nullopt;
+    if (!isOk(answer)) continue;
     std::string message;
     if (!readMessage(*c, message)) return std::nullopt;
     messages.push_back(std::move(message));

@@ -5,11 +5,11 @@
 // byte of it can end the DATA phase early or cut it short.
 #include "net/smtp_session.h"
 #include <unistd.h>
-#include <cctype>
 #include <climits>
 #include <strings.h>
 #include <cstring>
 #include "net/connection.h"
+#include "net/reply_parsing.h"
 #include "text/binary_text.h"
 
 namespace net {
@@ -72,11 +72,7 @@ int SmtpSession::readReply() {
   int code = -1;
   for (;;) {
     if (c_->readLine(line) != LineStatus::Ok) return -1;
-    if (code < 0) {
-      code = 0;
-      for (size_t i = 0; i < line.size() && i < 9 && std::isdigit((unsigned char)line[i]); i++)
-        code = code * 10 + (line[i] - '0');
-    }
+    if (code < 0) code = replyCode(line);
     lastReply_.append(line).append("\n");
     if (lastReply_.size() > kMaxReplyLine) return -1;
     if (line.size() < 4 || line[3] != '-') return code;
@@ -112,7 +108,9 @@ bool SmtpSession::authenticate(const std::string& user, const std::string& passw
 SmtpOutcome SmtpSession::send(std::string_view sender, const std::vector<std::string>& recipients,
                               std::string_view message) {
   int code = command("MAIL FROM:<" + std::string(sender) + ">");
-  if (code != 250 && code != 251) return c_->broken() ? SmtpOutcome::LostBeforeMail : SmtpOutcome::Refused;
+  // No reply at all (an error, a time-out, or a server that closed the idle
+  // session) is a lost connection; any reply is the server's answer.
+  if (code != 250 && code != 251) return code < 0 ? SmtpOutcome::LostBeforeMail : SmtpOutcome::Refused;
   for (const std::string& to : recipients) {
     if (to.empty()) continue;
     code = command("RCPT TO:<" + to + ">");

@@ -18,10 +18,11 @@ using core::Value;
 
 namespace {
 
-Value bytesValue(const std::string& bytes, bool binary, bool lines) {
-  if (binary) return core::makeBinary(bytes.data(), bytes.size());
-  if (lines) return host::splitLines(bytes);
-  return core::makeString(bytes);
+// The received bytes as read gives them; a binary or string takes the
+// buffer over as its storage.
+Value bytesValue(core::ByteBuffer& bytes, bool binary, bool lines) {
+  if (lines) return host::splitLines(bytes.view());
+  return bytes.take(binary ? Type::Binary : Type::String);
 }
 
 Value listingValue(const std::vector<ListingEntry>& entries) {
@@ -59,12 +60,12 @@ Value readUrl(const Value& url, bool binary, bool lines) {
     if (!parts) return core::makeNone();
     if (pop || pops) return messagesValue(popRead(*parts, pops));
     if (imap || imaps) return messagesValue(imapRead(*parts, imaps));
-    auto content = ftpRead(*parts);
-    if (!content) return core::makeNone();
-    return content->isListing ? listingValue(content->entries) : bytesValue(content->data, binary, lines);
+    FtpContent content;
+    if (!ftpRead(*parts, content)) return core::makeNone();
+    return content.isListing ? listingValue(content.entries) : bytesValue(content.data, binary, lines);
   }
-  auto body = httpFetch(text);
-  return body ? bytesValue(*body, binary, lines) : core::makeNone();
+  core::ByteBuffer body;
+  return httpFetch(text, body) ? bytesValue(body, binary, lines) : core::makeNone();
 }
 
 Value writeUrl(const Value& url, const Value& data, bool append) {
@@ -88,8 +89,8 @@ bool urlIsDirectory(const Value& url) {
 }
 
 Value fetchForLoad(const Value& url) {
-  auto body = httpFetch(core::textOf(url));
-  return body ? core::makeBinary(body->data(), body->size()) : core::makeNone();
+  core::ByteBuffer body;
+  return httpFetch(core::textOf(url), body) ? body.take(Type::Binary) : core::makeNone();
 }
 
 }  // namespace net

@@ -1,7 +1,8 @@
 // The network clients' pure parts, case by case: URL splitting, FTP listing
-// lines and the SMTP DATA text. Scripts see them only through servers.
+// lines, reply codes and passive ports, and the SMTP DATA text. Scripts see them only through servers.
 #include <gtest/gtest.h>
 #include "net/ftp_listing.h"
+#include "net/reply_parsing.h"
 #include "net/smtp_session.h"
 #include "net/url_parts.h"
 
@@ -66,6 +67,7 @@ TEST(NetListingTest, MlsdTakesTheTypeFactOnly) {
       "type=file;size=3; a  b;c.txt\r\n"
       "Type=DIR; upper\r\n"
       "size=1;x=type=dir; tricky\r\n"
+      "type=dir; \r\n"  // no name: skipped
       "no-facts-line\r\n";
   EXPECT_EQ(names(net::parseListing(data, ListingFormat::Mlsd)), "[sub dir/][a  b;c.txt][upper/][tricky]");
 }
@@ -78,8 +80,34 @@ TEST(NetListingTest, ListKeepsTheNameAfterTheEighthField) {
       "lrwxrwxrwx   1 owner group        4 Jan  1 12:00 link -> target\n"
       "drwxr-xr-x   2 owner group     4096 Jan  1 12:00 .\n"
       "-rw-r--r--   1 owner group        6 Jan  1\n"
+      "lrwxrwxrwx   1 owner group        4 Jan  1 12:00  -> target\n"  // only a link target: skipped
       "junk line with enough fields to look like one but no type\n";
   EXPECT_EQ(names(net::parseListing(data, ListingFormat::List)), "[sub/][a  b;c.txt ][link]");
+}
+
+TEST(NetReplyTest, CodesAndPassivePorts) {
+  EXPECT_EQ(net::replyCode("250-first line"), 250);
+  EXPECT_EQ(net::replyCode("9999999999 long"), 999999999);
+  EXPECT_EQ(net::replyCode("no code"), 0);
+  struct Case {
+    const char* reply;
+    int port;  // -1: none
+  };
+  const Case passive[] = {
+      {"227 Entering Passive Mode (10,1,2,3,195,80)", 50000},
+      {"227 (0,0,0,0,0,21).", 21},  // the address is never used
+      {"227 (1,2,3,4,256,1)", -1},
+      {"227 (1,2,3,4,5)", -1},
+      {"227 (1,2,3,4,99999999999999999999,1)", -1},  // saturates, never wraps
+  };
+  for (const Case& c : passive) EXPECT_EQ(net::passivePort(c.reply).value_or(-1), c.port) << c.reply;
+  const Case extended[] = {
+      {"229 Entering Extended Passive Mode (|||50000|)", 50000},
+      {"229 (|||0|)", -1},
+      {"229 (|||65536|)", -1},
+      {"229 no parenthesis", -1},
+  };
+  for (const Case& c : extended) EXPECT_EQ(net::extendedPassivePort(c.reply).value_or(-1), c.port) << c.reply;
 }
 
 TEST(NetSmtpTest, DataTextBreaksEveryLineEndAndStuffsDots) {

@@ -20,6 +20,9 @@ print mold read h "/to-ftp"                                     ; expect: none
 
 ; A body cut short is a failure, never the bytes so far.
 print mold read h "/partial"                                    ; expect: none
+; A body announced larger than a series can hold is refused before it is
+; read (the peer sends a few bytes of its 3000000000 and then waits).
+print mold read url-of "http" peers/rogue-http "/"              ; expect: none
 
 ; What goes out: our user agent, no Accept, no credentials from the URL; the
 ; path as written (blanks encoded), the query kept, the fragment dropped.

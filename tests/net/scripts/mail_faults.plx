@@ -16,3 +16,19 @@ print mold read rogue "imap" "deny" peers/rogue-imap  ; expect: none
 
 ; A reply line of 2 MiB fails the read instead of being cut.
 print mold read rogue "pop" "any" peers/hugeline      ; expect: none
+
+; A server that closes cleanly in the middle of the mailbox is a failure
+; too, never the messages so far.
+print mold read rogue "pop" "vanish" peers/rogue-pop   ; expect: none
+print mold read rogue "imap" "vanish" peers/rogue-imap ; expect: none
+
+; A POP mailbox is cut to its first 2000 messages.
+box: read rogue "pop" "many" peers/rogue-pop
+print [length? box mold first box mold last box]       ; expect: 2000 "message 1" "message 2000"
+
+; IMAP literals: 33554431 bytes are kept, one byte more is read past and
+; dropped; a literal claiming more than a series can hold is refused before
+; any of it is read (the tagged OK after it is never taken for the end).
+box: read rogue "imap" "big" peers/rogue-imap
+print [length? box length? first box mold last box]    ; expect: 2 33554431 "after"
+print mold read rogue "imap" "huge" peers/rogue-imap   ; expect: none

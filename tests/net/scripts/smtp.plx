@@ -75,3 +75,13 @@ print none? close b                                   ; expect: true
 insert a ["a@x.test" "to@x.test" "marker-6d"]
 close a
 print found? spooled "marker-6d"                      ; expect: true
+
+; A server that closed the kept session (as servers close idle ones): the
+; next insert opens a fresh session, once, and sends.
+r: smtp peers/rogue-smtp
+insert r ["a@x.test" "to@x.test" "first"]
+print port? insert r ["a@x.test" "to@x.test" "second"]   ; expect: true
+; One that hangs up again after the reopening makes the insert fail.
+e: disarm try [insert r ["hangup@x.test" "to@x.test" "third"]]
+print [e/id e/arg1]                                     ; expect: cannot-open 127.0.0.1
+close r
