@@ -6,6 +6,7 @@
 // reader. Nothing may crash, read out of bounds or wait for more bytes.
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 #include <cstddef>
 #include <cstdint>
@@ -17,12 +18,15 @@
 
 namespace {
 
-// A listening socket on 127.0.0.1 with a port the system picked.
+// A listening socket on 127.0.0.1 with a port the system picked; accept
+// gives up after 15 s, so a client that never connects cannot hang a run.
 struct Listener {
   int fd = -1;
   int port = 0;
   Listener() {
     fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    timeval patience{15, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -34,10 +38,12 @@ struct Listener {
   }
 };
 
-// Serves one connection: sends the bytes, ends its side, and reads what the
-// client sends until it closes.
-void serveOnce(int listener, std::string_view bytes) {
-  int fd = accept(listener, nullptr, nullptr);
+// Serves one connection: sends the bytes and ends its side. The connection
+// stays open (what the client sends waits in its buffer) until `accepted` is
+// closed after the client is done, so the client never waits for this thread
+// after the first bytes.
+void serveOnce(int listener, std::string_view bytes, int* accepted) {
+  int fd = *accepted = accept(listener, nullptr, nullptr);
   if (fd < 0) return;
   while (!bytes.empty()) {
     ssize_t sent = send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
@@ -45,10 +51,6 @@ void serveOnce(int listener, std::string_view bytes) {
     bytes.remove_prefix((size_t)sent);
   }
   shutdown(fd, SHUT_WR);
-  char sink[4096];
-  while (recv(fd, sink, sizeof sink, 0) > 0) {
-  }
-  close(fd);
 }
 
 }  // namespace
@@ -57,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static Listener listener;
   if (size == 0) return 0;
   std::string_view reply(reinterpret_cast<const char*>(data) + 1, size - 1);
-  std::thread peer(serveOnce, listener.fd, reply);
+  int accepted = -1;
+  std::thread peer(serveOnce, listener.fd, reply, &accepted);
   net::UrlParts url;
   url.host = "127.0.0.1";
   url.port = listener.port;
@@ -77,5 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   peer.join();
+  if (accepted >= 0) close(accepted);
   return 0;
 }

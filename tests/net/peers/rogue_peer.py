@@ -51,6 +51,13 @@ def reset(sock):
     sock.close()
 
 
+class LineServer(socketserver.StreamRequestHandler):
+    """A handler that answers in text lines."""
+
+    def send(self, text):
+        self.wfile.write(text.encode() + b"\r\n")
+
+
 class Silent(socketserver.StreamRequestHandler):
     def handle(self):
         time.sleep(30)
@@ -65,10 +72,7 @@ class HugeLine(socketserver.StreamRequestHandler):
 POP_MESSAGES = [b"Subject: one\r\n\r\nfirst\r\n", b"Subject: two\r\n\r\n..dotted\r\nlast\r\n"]
 
 
-class Pop(socketserver.StreamRequestHandler):
-    def send(self, text):
-        self.wfile.write(text.encode() + b"\r\n")
-
+class Pop(LineServer):
     def handle(self):
         self.send("+OK rogue pop")
         user = ""
@@ -152,10 +156,7 @@ class Imap(socketserver.StreamRequestHandler):
                 self.send(tag + " BAD")
 
 
-class FtpUpload(socketserver.StreamRequestHandler):
-    def send(self, text):
-        self.wfile.write(text.encode() + b"\r\n")
-
+class FtpUpload(LineServer):
     def handle(self):
         self.send("220 rogue ftp")
         data = None
@@ -187,10 +188,7 @@ class FtpUpload(socketserver.StreamRequestHandler):
                 self.send("502 no")
 
 
-class Smtp(socketserver.StreamRequestHandler):
-    def send(self, text):
-        self.wfile.write(text.encode() + b"\r\n")
-
+class Smtp(LineServer):
     def handle(self):
         self.send("220 rogue smtp")
         for line in lines(self.rfile):
