@@ -43,7 +43,7 @@ struct Site {
   return slot;
 }
 
-inline Value* findFrom(Site& site, Context* start, Value& word) {
+[[gnu::always_inline]] inline Value* findFrom(Site& site, Context* start, Value& word) {
   if (site.epoch == gShapeEpoch && site.start == start) [[likely]]
     return site.slot;
   return refillSite(site, start, word);
@@ -52,7 +52,7 @@ inline Value* findFrom(Site& site, Context* start, Value& word) {
 // The value cell of a word by the evaluator's rule: a bound word through its
 // binding's chain, an unbound one through the current chain (and the
 // callers of library functions that run their caller's code).
-inline Value* wordValue(Site& site, Value& word) {
+[[gnu::always_inline]] inline Value* wordValue(Site& site, Value& word) {
   if (Context* binding = word.u.word.binding) {
     // A bound word's site is only ever filled from its binding.
     if (site.epoch == gShapeEpoch) [[likely]]
@@ -64,9 +64,9 @@ inline Value* wordValue(Site& site, Value& word) {
 }
 
 // What an operator word names now: looked up through the current chain.
-inline Value* operatorValue(Site& site, Value& word) { return findFrom(site, gEval.current, word); }
+[[gnu::always_inline]] inline Value* operatorValue(Site& site, Value& word) { return findFrom(site, gEval.current, word); }
 
-inline bool isInfixNative(const Value* v) { return v && v->type == Type::Native && v->u.func->isInfix; }
+[[gnu::always_inline]] inline bool isInfixNative(const Value* v) { return v && v->type == Type::Native && v->u.func->isInfix; }
 
 enum class OperandKind : uint8_t { Constant, Word, Paren, Call, SetWord, SetPath, Path, GetPath, GetWord, LitWord, Other };
 
@@ -99,6 +99,8 @@ struct Operand {
   const struct DecodedBlock* inner;
   const struct DecodedBlock* otherInner;
   Conditional conditional;
+  // Paren: its inner form is one operator between two simple operands.
+  bool binaryInner;
 };
 
 struct OperatorStep {
@@ -178,6 +180,7 @@ struct Decoder {
       case Type::Paren:
         o->kind = OperandKind::Paren;
         o->inner = inner(c.u.series);
+        o->binaryInner = o->inner && o->inner->count == 1 && o->inner->expressions[0].shape == Shape::Binary;
         return o;
       case Type::SetWord:
       case Type::SetPath:
@@ -343,6 +346,18 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
   return true;
 }
 
+// A paren holding one operator between two integers, answered in place
+// (nothing can raise or run code then): false, with nothing run, when the
+// paren is anything else now, or the operator must run as a native.
+[[gnu::always_inline]] inline bool runIntegerParen(const Operand& o, Value& out) {
+  const DecodedBlock* inner = o.inner;
+  if (!o.binaryInner || o.cell.u.series->code != inner || gEval.exitSignal != kExitNone) return false;
+  Expression& e = inner->expressions[0];
+  const Value *left, *right;
+  return binaryOperands(e, left, right) && left->type == Type::Integer && right->type == Type::Integer &&
+         integerOp(e.steps[0].op->integerOp, left->u.i, right->u.i, out);
+}
+
 // An expression that is an argument or a whole statement, the common shapes
 // run in place. True while the run is on the decoded track (pos is e.end
 // and the block's cells are as decoded); false when the caller must carry
@@ -468,11 +483,12 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
     out = evalNext(r.block, pos);
     return;
   }
-  DepthGuard guard;
   FunctionRecord* f = o.function;
   Value frame[kQuickFrame];
   pos = o.pos + 1;
   if (o.conditional != Conditional::None) {
+    // No stack check here: the branch is a decoded block (nested only so
+    // deep) or runs through doBlock, and every call inside it checks.
     bool yes;
     if (!runCondition(r, o.args[0], pos, frame[0], yes)) {
       out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, 1, r.block, pos);
@@ -482,6 +498,7 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
     runConditional(o, yes, out);
     return;
   }
+  DepthGuard guard;
   Value* into = frame;
   for (Expression *a = o.args, *end = a + o.argCount; a != end; a++, into++) {
     if (!runArgument(r, *a, pos, *into)) {
@@ -503,13 +520,22 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
   }
 }
 
+// Where an unbound set-word stores v when that is an entry its chain
+// search finds (the set-word rule's first choice) and storing needs nothing
+// else (no function to name, no tracing); null otherwise.
+[[gnu::always_inline]] inline Value* unboundSetWordSlot(Operand& o, const Value& v) {
+  if (o.cell.u.word.binding || isFunctionType(v.type) || gDiag.setTrace) return nullptr;
+  return findFrom(o.site, gEval.current, o.cell);
+}
+
 // The operands met less often, from their first cell (pos == o.pos).
 [[gnu::noinline]] void runOtherOperand(const Run& r, Operand& o, int32_t& pos, Value& out) {
   switch (o.kind) {
     case OperandKind::SetWord:
       pos = o.pos + 1;
       runExpression(r, *o.args, pos, out);
-      storeSetWord(o.cell, r.block, o.pos, out);
+      if (Value* slot = unboundSetWordSlot(o, out)) *slot = out;
+      else storeSetWord(o.cell, r.block, o.pos, out);
       return;
     case OperandKind::SetPath:
       pos = o.pos + 1;
@@ -555,7 +581,7 @@ void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out) {
     } else {
       if (o->kind == OperandKind::Paren) {
         pos = o->end;
-        runBlockValue(o->cell, o->inner, *into);
+        if (!runIntegerParen(*o, *into)) runBlockValue(o->cell, o->inner, *into);
       } else if (o->kind == OperandKind::Call) {
         runCall(r, *o, pos, *into);
       } else {

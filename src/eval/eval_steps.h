@@ -31,7 +31,7 @@ void storeSetWord(const Value& word, const Value& block, int32_t at, Value& v);
 
 // The answer of a comparison native for two integers; false for the other
 // natives.
-inline bool integerComparison(int8_t op, int64_t a, int64_t b, bool& yes) {
+[[gnu::always_inline]] inline bool integerComparison(int8_t op, int64_t a, int64_t b, bool& yes) {
   switch (op) {
     case kIntLesser: yes = a < b; return true;
     case kIntGreater: yes = a > b; return true;
@@ -46,7 +46,7 @@ inline bool integerComparison(int8_t op, int64_t a, int64_t b, bool& yes) {
 // The answer of an arithmetic or comparison native for two integers, as
 // the native itself gives it (wrapping arithmetic); false when the native
 // must run (a remainder by zero raises).
-inline bool integerOp(int8_t op, int64_t a, int64_t b, Value& out) {
+[[gnu::always_inline]] inline bool integerOp(int8_t op, int64_t a, int64_t b, Value& out) {
   switch (op) {
     case kIntAdd: out = makeInteger((int64_t)((uint64_t)a + (uint64_t)b)); return true;
     case kIntSubtract: out = makeInteger((int64_t)((uint64_t)a - (uint64_t)b)); return true;
@@ -77,7 +77,7 @@ inline Value callNative(FunctionRecord* f, Value* frame, int count) {
 
 // Native f (which has an implementation) on a and b, into out (which may
 // be a itself), through the integer shortcut when it applies.
-inline void callBinaryNative(FunctionRecord* f, const Value& a, const Value& b, Value& out) {
+[[gnu::always_inline]] inline void callBinaryNative(FunctionRecord* f, const Value& a, const Value& b, Value& out) {
   if (f->integerOp && a.type == Type::Integer && b.type == Type::Integer && integerOp(f->integerOp, a.u.i, b.u.i, out))
     return;
   Value args[2] = {a, b};
@@ -85,7 +85,7 @@ inline void callBinaryNative(FunctionRecord* f, const Value& a, const Value& b, 
 }
 
 // An infix native on left and right, into left.
-inline void applyOperator(FunctionRecord* f, Value& left, const Value& right) {
+[[gnu::always_inline]] inline void applyOperator(FunctionRecord* f, Value& left, const Value& right) {
   if (f->impl) {
     callBinaryNative(f, left, right, left);
   } else {

@@ -36,7 +36,7 @@ template <class RunBody>
   for (int32_t i = 0; i < savedCount; i++) saved[i] = values[i];
   Context* previous = gEval.current;
   Context* previousCaller = own->caller;
-  auto restore = [&] {
+  auto restore = [&]() __attribute__((always_inline)) {
     values = own->values;  // the body may have moved them, adding words
     for (int32_t i = 0; i < savedCount; i++) values[i] = saved[i];
     if (own->count != savedCount) core::truncateContext(own, savedCount);

@@ -136,3 +136,24 @@ print mold runs [x + 1] 4                    ; expect: [2.5 2.5 2.5 2.5]
 print mold runs ["a" = "a"] 4                ; expect: [true true true true]
 zero: 0
 print mold runs [error? try [10 // zero]] 4  ; expect: [true true true true]
+
+; Parens of one integer operation are answered in place; other operands,
+; a zero divisor and a changed paren go the ordinary way.
+a: 3
+p: [(a * 7) // (a - 1)]
+r: runs p 3
+a: 1.5 append r do p
+a: 1 append r error? try [do p]
+a: 3 poke first p 2 '+ append r do p
+print mold r                                 ; expect: [1 1 1 0.0 true 0]
+
+; Top-level set-words store through a remembered entry: a word new to the
+; global context is still added there, and a run from inside a function
+; still stores globally.
+b: [cnt: cnt + 1 fresh-word: cnt]
+cnt: 0
+loop 4 [do b]
+print [cnt fresh-word]                       ; expect: 4 4
+g: func [n] [do b]
+cnt: 10 loop 4 [g 1]
+print [cnt fresh-word]                       ; expect: 14 14
