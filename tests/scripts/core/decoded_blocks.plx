@@ -157,3 +157,5 @@ print [cnt fresh-word]                       ; expect: 4 4
 g: func [n] [do b]
 cnt: 10 loop 4 [g 1]
 print [cnt fresh-word]                       ; expect: 14 14
+h: func [cnt] [do b cnt]
+print [h 100 h 100 cnt]                      ; expect: 101 101 14
