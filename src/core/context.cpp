@@ -11,7 +11,9 @@ uint64_t gShapeEpoch = 1;
 namespace {
 constexpr int32_t kHashFrom = 12;  // contexts up to this size scan linearly
 
-inline void shapeChanged() { gShapeEpoch++; }
+inline void shapeChanged(const Context* c) {
+  if (c->cached) gShapeEpoch++;
+}
 
 inline uint32_t hashOf(const Symbol* s) {
   uintptr_t p = reinterpret_cast<uintptr_t>(s);
@@ -39,7 +41,6 @@ void rebuildHash(Context* c) {
 }  // namespace
 
 Context* newContext(Context* parent, int32_t capacity) {
-  shapeChanged();
   capacity = capacity < 1 ? 1 : capacity;
   const size_t valueBytes = sizeof(Value) * (size_t)capacity;
   const size_t nameBytes = sizeof(Symbol*) * (size_t)capacity;
@@ -94,7 +95,7 @@ void ensureRoom(Context* c, int32_t needed) {
 }  // namespace
 
 int32_t appendEntry(Context* c, Symbol* sym, const Value& v) {
-  shapeChanged();
+  shapeChanged(c);
   if (!c->hasDuplicates && findSlot(c, sym) >= 0) c->hasDuplicates = true;
   ensureRoom(c, c->count + 1);
   int32_t slot = c->count++;
@@ -110,7 +111,7 @@ void copyEntries(Context* c, const Context* from) {
     for (int32_t i = 0; i < from->count; i++) appendEntry(c, from->names[i], from->values[i]);
     return;
   }
-  shapeChanged();
+  shapeChanged(c);
   ensureRoom(c, from->count);
   std::memcpy(c->names, from->names, sizeof(Symbol*) * (size_t)from->count);
   std::memcpy(static_cast<void*>(c->values), from->values, sizeof(Value) * (size_t)from->count);
@@ -127,7 +128,7 @@ int32_t putEntry(Context* c, Symbol* sym, const Value& v) {
 
 void truncateContext(Context* c, int32_t n) {
   if (n >= c->count) return;
-  shapeChanged();
+  shapeChanged(c);
   std::memset(static_cast<void*>(c->values + n), 0, sizeof(Value) * (size_t)(c->count - n));
   c->count = n;
   if (c->hash) rebuildHash(c);
@@ -142,6 +143,7 @@ Value* findInChain(Context* c, const Symbol* sym) {
 }
 
 Value* findInChainAndCache(ChainCacheEntry& e, Context* c, const Symbol* sym) {
+  noteCachedChain(c);
   Value* cell = findInChain(c, sym);
   e = ChainCacheEntry{c, sym->canon, gShapeEpoch, cell};
   return cell;

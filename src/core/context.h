@@ -18,6 +18,9 @@ struct Context {
   int32_t* hash;     // slot + 1 per bucket, 0 empty; null while small
   int32_t hashCap;
   bool hasDuplicates;  // two entries share a name: slot caches are unsafe
+  // Some cache holds an answer found by searching this context: changing
+  // its shape must bump gShapeEpoch (see noteCachedChain).
+  bool cached;
   // Own contexts of user functions: the function, and the context that was
   // current when its running call began.
   FunctionRecord* owner;
@@ -43,9 +46,13 @@ inline int32_t putEntry(Context* c, std::string_view name, const Value& v) { ret
 void truncateContext(Context* c, int32_t n);
 // Searches c, then its parents; null when nothing has the name.
 Value* findInChain(Context* c, const Symbol* sym);
-// The same search through a small cache of recent answers. Any change to the
-// shape of any context (a new context, an appended or dropped entry) empties
-// the cache, so a cached answer is always the one a fresh search would give.
+// The same search through a small cache of recent answers. A change to the
+// shape of a context that some cached answer was searched through (an
+// appended or dropped entry) empties the cache, so a cached answer is always
+// the one a fresh search would give. A context nothing has searched yet,
+// such as an object being filled, changes shape without emptying it; a new
+// context cannot turn up in a cached answer (the cache keeps the contexts it
+// names alive, so their addresses are not reused).
 struct ChainCacheEntry {
   const Context* start;
   const Symbol* key;    // canonical symbol
@@ -54,7 +61,12 @@ struct ChainCacheEntry {
 };
 constexpr size_t kChainCacheSize = 4096;
 extern ChainCacheEntry gChainCache[kChainCacheSize];
-extern uint64_t gShapeEpoch;  // bumped by every change of shape
+extern uint64_t gShapeEpoch;  // bumped by a change of shape of a cached context
+// Marks c and every context above it as searched by a cache that is valid
+// while gShapeEpoch stays the same. Every such cache calls it.
+inline void noteCachedChain(Context* c) {
+  for (; c && !c->cached; c = c->parent) c->cached = true;
+}
 Value* findInChainAndCache(ChainCacheEntry& e, Context* c, const Symbol* sym);
 inline Value* findInChainCached(Context* c, const Symbol* sym) {
   const Symbol* key = sym->canon;

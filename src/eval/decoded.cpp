@@ -38,6 +38,7 @@ struct Site {
 // evaluator's does, so it stays cheap where contexts change shape often
 // (a loop making objects).
 [[gnu::noinline]] Value* refillSite(Site& site, Context* start, Value& word) {
+  noteCachedChain(start);
   Value* slot = chainEntryForCell(start, word);
   site = Site{gShapeEpoch, start, slot};
   return slot;

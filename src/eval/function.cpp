@@ -210,6 +210,7 @@ FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) 
     doValue = findInChain(doWord.u.word.binding, doWord.u.word.sym);
   } else {
     if (f->forwardDoEpoch != gShapeEpoch) {  // contexts changed shape: find it again
+      noteCachedChain(f->ownContext);
       f->forwardDoCell = findInChain(f->ownContext, doWord.u.word.sym);
       f->forwardDoEpoch = gShapeEpoch;
     }

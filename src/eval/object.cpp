@@ -13,6 +13,16 @@ namespace {
 
 constexpr int kMaxSetWords = 512;  // top-level set-words collected from a spec
 
+// The slot of the entry of ctx named like word, or -1. The slot the word
+// carries is tried first: a spec run for many objects of one layout was
+// bound to the previous one's entry at the same place.
+inline int32_t slotByHint(const Context* ctx, const Value& word) {
+  uint32_t hint = (uint32_t)word.index;
+  if (hint < (uint32_t)ctx->count && !ctx->hasDuplicates && ctx->names[hint]->canon == word.u.word.sym->canon)
+    return (int32_t)hint;
+  return findSlot(ctx, word.u.word.sym);
+}
+
 // Binds words of the spec (deeply) that name an entry of ctx or one of the
 // collected set-words.
 void bindSpec(const Value& block, Context* ctx) {
@@ -21,7 +31,7 @@ void bindSpec(const Value& block, Context* ctx) {
   for (int32_t i = 0; i < s->length; i++) {
     Value& v = cells[i];
     if (v.type == Type::Word || v.type == Type::SetWord || v.type == Type::GetWord) {
-      int32_t slot = findSlot(ctx, v.u.word.sym);
+      int32_t slot = slotByHint(ctx, v);
       if (slot >= 0) {
         v.u.word.binding = ctx;
         v.index = slot;
@@ -56,7 +66,8 @@ Value deepCopyData(const Value& v) {
   }
 }
 
-Value copyEntryValue(const Value& v, Context* oldObject, Context* newObject) {
+inline Value copyEntryValue(const Value& v, Context* oldObject, Context* newObject) {
+  if (!isSeriesType(v.type) && v.type != Type::Function) return v;  // shared as it is
   if (v.type == Type::Function)
     return makeFunctionValue(Type::Function, cloneFunctionForObject(v.u.func, oldObject, newObject));
   return deepCopyData(v);
@@ -65,13 +76,16 @@ Value copyEntryValue(const Value& v, Context* oldObject, Context* newObject) {
 }  // namespace
 
 Value makeObjectFromSpec(const Value& spec, Context* prototype) {
-  // Room for the prototype's fields, self and the spec's set-words.
-  int32_t room = (prototype ? prototype->count : 1) + 1;
-  if (spec.type == Type::Block)
-    for (int32_t i = 0; i < spec.u.series->length && i < kMaxSetWords; i++)
-      if (spec.u.series->cells()[i].type == Type::SetWord) room++;
-  Context* ctx = newContext(gEval.current, room);
   static Symbol* const self = intern("self");
+  // Room for the prototype's fields, self and the spec's set-words the
+  // prototype lacks, so that a small object is one allocation.
+  int32_t room = prototype ? prototype->count + (findSlot(prototype, self) < 0) : 1;
+  if (spec.type == Type::Block)
+    for (int32_t i = 0; i < spec.u.series->length && i < kMaxSetWords; i++) {
+      const Value& v = spec.u.series->cells()[i];
+      if (v.type == Type::SetWord && (!prototype || findSlot(prototype, v.u.word.sym) < 0)) room++;
+    }
+  Context* ctx = newContext(gEval.current, room);
   if (prototype) {
     copyEntries(ctx, prototype);
     for (int32_t i = 0; i < ctx->count; i++) ctx->values[i] = copyEntryValue(ctx->values[i], prototype, ctx);
@@ -94,14 +108,20 @@ Value makeObjectFromSpec(const Value& spec, Context* prototype) {
   try {
     int32_t pos = 0;
     while (pos < s->length) {
-      const Value& v = s->cells()[pos];
+      const Value v = s->cells()[pos];
       if (v.type == Type::SetWord) {
         Symbol* name = v.u.word.sym;
         pos++;
         Value r = evalExpression(spec, pos);
         if (r.type == Type::Native && r.u.func->nativeIndex == -1) resolveNativeName(r.u.func, name);
         else if (r.type == Type::Function && !r.u.func->name) r.u.func->name = name;
-        putEntry(ctx, name, r);
+        // The set-word was bound to its entry above; the slot it carries is
+        // checked, since the spec may have added or rebound entries meanwhile.
+        if (v.u.word.binding == ctx && !ctx->hasDuplicates && (uint32_t)v.index < (uint32_t)ctx->count &&
+            ctx->names[v.index]->canon == name->canon)
+          ctx->values[v.index] = r;
+        else
+          putEntry(ctx, name, r);
       } else {
         evalExpression(spec, pos);
       }

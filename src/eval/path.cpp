@@ -432,10 +432,24 @@ void storeLast(Value& cell, const Value& sel, const Value& v) {
   }
 }
 
+// The entry of the commonest path, `word/field` with the word naming an
+// object that has the field, holding no function; null for any other path
+// (the full walk then gives its value, call or error).
+[[gnu::always_inline]] inline const Value* objectFieldOf(const Series* s) {
+  if (s->length != 2) return nullptr;
+  Value* cells = s->cacheCells();
+  if (cells[0].type != Type::Word || cells[1].type != Type::Word) return nullptr;
+  const Value* head = resolveWordCell(cells[0]);
+  if (!head || head->type != Type::Object) return nullptr;
+  const Value* field = contextEntryForCell(head->u.context, cells[1]);
+  return field && !isFunctionType(field->type) ? field : nullptr;
+}
+
 }  // namespace
 
 Value evalPath(const Value& path, const Value& block, int32_t& pos) {
   const Series* s = path.u.series;
+  if (const Value* field = objectFieldOf(s)) return *field;
   if (s->length == 0) return makeNone();
   Value& head = s->cacheCells()[0];
   Value v;
