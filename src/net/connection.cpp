@@ -15,6 +15,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 #include "net/tls_context.h"
 
@@ -253,8 +254,9 @@ LineStatus Connection::readLine(std::string& line) {
     const char* lf = static_cast<const char*>(std::memchr(start, '\n', end_ - begin_));
     size_t take = lf ? (size_t)(lf - start) : end_ - begin_;
     any = any || lf || take > 0;
-    for (size_t i = 0; i < take; i++)
-      if (start[i] != '\r') line += start[i];
+    size_t from = line.size();
+    line.append(start, take);
+    if (std::memchr(start, '\r', take)) line.erase(std::remove(line.begin() + from, line.end(), '\r'), line.end());
     begin_ += take + (lf ? 1 : 0);
     if (line.size() > kMaxReplyLine) return broken_ = true, LineStatus::Failed;
     if (lf) return LineStatus::Ok;
