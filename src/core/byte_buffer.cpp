@@ -12,10 +12,19 @@ ByteBuffer::ByteBuffer(size_t limit) : limit_(std::min(limit, kMaxSeriesBytes)) 
 
 ByteBuffer::~ByteBuffer() { std::free(data_); }
 
+// The allocation for a buffer of `bytes`: large ones end on a huge page
+// boundary, within what a series' capacity can count.
+size_t ByteBuffer::allocationFor(size_t bytes) {
+  return std::max(bytes, std::min(hugePageRounded(bytes), kMaxSeriesBytes + 1));
+}
+
 bool ByteBuffer::resize(size_t bytes) {
-  void* p = std::realloc(data_, bytes);
+  bytes = allocationFor(bytes);
+  // A first allocation starts on a huge page boundary; a grown one keeps
+  // what realloc gives, which moves the pages instead of the bytes.
+  void* p = data_ ? std::realloc(data_, bytes) : allocateHugePages(bytes);
   if (!p) return false;
-  if (bytes > allocated_) adviseHugePages(p, bytes);
+  if (data_ && bytes > allocated_) adviseHugePages(p, bytes);
   data_ = static_cast<uint8_t*>(p);
   allocated_ = bytes;
   return true;
@@ -55,7 +64,7 @@ Value ByteBuffer::take(Type t) {
     std::free(data_);
   } else {
     // Spare room left by doubling is given back (a remap, not a copy).
-    if (allocated_ > size_ + 1) resize(size_ + 1);
+    if (allocated_ > allocationFor(size_ + 1)) resize(size_ + 1);
     v = makeSeriesValue(t, adoptOutsideBuffer(kind, data_, size_, allocated_));
   }
   data_ = nullptr;

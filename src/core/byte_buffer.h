@@ -44,6 +44,7 @@ class ByteBuffer {
   // Grows to hold at least `needed` bytes, doubling; false past the limit.
   bool grow(size_t needed);
   bool resize(size_t bytes);
+  static size_t allocationFor(size_t bytes);
 
   uint8_t* data_ = nullptr;
   size_t size_ = 0;

@@ -1,6 +1,7 @@
 // The byte buffer that downloads and file reads fill: its limit, and values
 // taking it over (large ones keep the very buffer as their storage).
 #include <gtest/gtest.h>
+#include <cstdint>
 #include <string>
 #include "core/byte_buffer.h"
 #include "core/series.h"
@@ -43,6 +44,25 @@ TEST(ByteBufferTest, SmallValuesAreCopiedLargeOnesAdoptTheBuffer) {
       EXPECT_EQ(v.u.series->length, (int32_t)n + 1);
     }
   }
+}
+
+TEST(ByteBufferTest, ALargeBufferSizedInAdvanceStartsOnAHugePage) {
+  // Starting on a 2 MiB boundary (and ending on one) lets the kernel back
+  // all of it with huge pages instead of leaving small-page stretches at
+  // both ends, each costing page faults.
+  constexpr size_t kHugePage = size_t(2) << 20;
+  const size_t n = 5 * kHugePage + 3;
+  ByteBuffer buffer;
+  ASSERT_TRUE(buffer.reserve(n));
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(buffer.end()) % kHugePage, 0u);
+  std::string bytes(n, 'x');
+  bytes[n - 1] = 'y';
+  ASSERT_TRUE(buffer.append(bytes.data(), n));
+  core::Value v = buffer.take(Type::String);
+  EXPECT_EQ(v.u.series->view(), bytes);
+  EXPECT_EQ(v.u.series->chars()[n], '\0');
+  core::appendBytes(v.u.series, "z", 1);
+  EXPECT_EQ(v.u.series->length, (int32_t)n + 1);
 }
 
 }  // namespace
