@@ -25,20 +25,6 @@ namespace {
 
 constexpr size_t kReadChunk = 256 * 1024;
 
-// Waits for events on fd for at most timeoutMs in all, resuming after
-// signals with the time that is left. True when an event arrived.
-bool pollFor(int fd, short events, int timeoutMs) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() < 0) return false;
-    pollfd p{fd, events, 0};
-    int n = poll(&p, 1, (int)left.count());
-    if (n > 0) return true;
-    if (n == 0 || errno != EINTR) return false;
-  }
-}
-
 // Connects a non-blocking socket to one address within the step time-out.
 int connectTo(const sockaddr* address, socklen_t length) {
   int fd = socket(address->sa_family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -85,6 +71,34 @@ class SigpipeHeld {
 };
 
 }  // namespace
+
+bool pollFor(int fd, short events, int timeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() < 0) return false;
+    pollfd p{fd, events, 0};
+    int n = poll(&p, 1, (int)left.count());
+    if (n > 0) return true;
+    if (n == 0 || errno != EINTR) return false;
+  }
+}
+
+bool receiveExactly(int fd, core::ByteBuffer& out, size_t n, int idleMs) {
+  if (n > out.makeRoom(n)) return false;
+  while (n > 0) {
+    long got = recv(fd, out.end(), n, MSG_DONTWAIT);
+    if (got > 0) {
+      out.commit((size_t)got);
+      n -= (size_t)got;
+      continue;
+    }
+    if (got == 0) return false;
+    if (errno == EINTR) continue;
+    if ((errno != EAGAIN && errno != EWOULDBLOCK) || !pollFor(fd, POLLIN, idleMs)) return false;
+  }
+  return true;
+}
 
 std::unique_ptr<Connection> Connection::open(const std::string& host, int port) {
   if (host.empty() || port < 1 || port > 65535) return nullptr;

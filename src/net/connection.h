@@ -23,6 +23,15 @@ constexpr size_t kMaxCommandLine = 64 * 1024;
 // The most bytes one received resource may have: it must fit one series.
 constexpr size_t kMaxResourceBytes = core::ByteBuffer::kMaxSeriesBytes;
 
+// Waits for events on fd for at most timeoutMs in all, resuming after
+// signals with the time that is left. True when an event arrived.
+bool pollFor(int fd, short events, int timeoutMs);
+
+// Receives exactly n bytes from the socket fd, without blocking, straight into
+// out's free room; false when the peer closes first, on an error, when no
+// byte comes for idleMs, or when out cannot make room for n bytes.
+bool receiveExactly(int fd, core::ByteBuffer& out, size_t n, int idleMs);
+
 enum class LineStatus { Ok, End, Failed };
 
 class Connection {

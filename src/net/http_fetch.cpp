@@ -8,9 +8,21 @@
 // limit on the total time. Certificates and host names are always checked;
 // PLEXA_CA_FILE adds a CA file to the system's store. The usual proxy
 // environment variables apply.
+//
+// A plain HTTP/1.x body of announced length is received straight into the
+// result once libcurl has handed over what it had read past the headers:
+// libcurl would otherwise receive every byte into its own buffer first and
+// pass it on in 16 KiB pieces to be copied.
 #include "net/http_fetch.h"
 #include <curl/curl.h>
+#include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <vector>
+#include "net/connection.h"
 #include "net/tls_context.h"
 #include "net/url_parts.h"
 
@@ -29,7 +41,45 @@ struct Transfer {
   core::ByteBuffer& body;
   std::chrono::steady_clock::time_point lastByte = std::chrono::steady_clock::now();
   bool sized = false;
+  curl_off_t announced = -1;
+  // The sockets libcurl has open, made and closed through our callbacks.
+  std::vector<curl_socket_t> sockets{};
+  // Whether the rest of the body may come straight from the socket; decided
+  // at the first piece of the body.
+  bool directPossible = false;
+  bool receivedDirectly = false;
 };
+
+bool proxyConfigured() {
+  for (const char* name : {"http_proxy", "HTTP_PROXY", "all_proxy", "ALL_PROXY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+// The body may be read from the socket by us only when the socket carries
+// exactly the body's bytes: plain HTTP/1.x (no TLS, no proxy in between),
+// a length announced (libcurl announces none for a chunked body, whatever
+// Content-Length says), and a single connection open so there is no doubt
+// which socket it is.
+bool directReceivePossible(const Transfer& t) {
+  if (t.announced <= 0 || t.sockets.size() != 1 || proxyConfigured()) return false;
+  char* scheme = nullptr;
+  long version = 0;
+  curl_easy_getinfo(t.curl, CURLINFO_SCHEME, &scheme);
+  curl_easy_getinfo(t.curl, CURLINFO_HTTP_VERSION, &version);
+  return scheme && strcasecmp(scheme, "http") == 0 &&
+         (version == CURL_HTTP_VERSION_1_0 || version == CURL_HTTP_VERSION_1_1);
+}
+
+// True once libcurl has passed on every body byte it took off the socket,
+// so the socket's next byte is the body's next.
+bool allReceivedBytesPassedOn(const Transfer& t) {
+  curl_off_t taken = -1;
+  curl_easy_getinfo(t.curl, CURLINFO_SIZE_DOWNLOAD_T, &taken);
+  return taken >= 0 && (size_t)taken == t.body.size();
+}
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<Transfer*>(user);
@@ -39,17 +89,38 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     // Room for the announced length at once: the body is written into its
     // final storage without ever being moved.
     t->sized = true;
-    curl_off_t announced = -1;
-    curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-    if (announced > 0 && !t->body.reserve((size_t)announced)) return 0;
+    curl_easy_getinfo(t->curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &t->announced);
+    if (t->announced > 0 && !t->body.reserve((size_t)t->announced)) return 0;
+    t->directPossible = directReceivePossible(*t);
   }
   // Too much for one series (or no memory) ends the transfer with an error.
-  return t->body.append(data, n) ? n : 0;
+  if (!t->body.append(data, n)) return 0;
+  if (t->directPossible && (size_t)t->announced > t->body.size() && allReceivedBytesPassedOn(*t)) {
+    // The rest comes straight from the socket; libcurl is then stopped, as
+    // it has nothing left to read.
+    t->receivedDirectly = receiveExactly(t->sockets.front(), t->body, (size_t)t->announced - t->body.size(),
+                                         (int)std::chrono::milliseconds(kIdleLimit).count());
+    return CURL_WRITEFUNC_ERROR;
+  }
+  return n;
 }
 
 size_t onHeader(char*, size_t size, size_t count, void* user) {
   static_cast<Transfer*>(user)->lastByte = std::chrono::steady_clock::now();
   return size * count;
+}
+
+curl_socket_t onOpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  int fd = socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (fd < 0) return CURL_SOCKET_BAD;
+  static_cast<Transfer*>(user)->sockets.push_back(fd);
+  return fd;
+}
+
+int onCloseSocket(void* user, curl_socket_t fd) {
+  auto& sockets = static_cast<Transfer*>(user)->sockets;
+  sockets.erase(std::remove(sockets.begin(), sockets.end(), fd), sockets.end());
+  return close(fd);
 }
 
 // The idle watchdog: called about once a second while the transfer runs.
@@ -121,10 +192,14 @@ bool httpFetch(std::string_view url, core::ByteBuffer& body) {
   curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
   curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_OPENSOCKETFUNCTION, onOpenSocket);
+  curl_easy_setopt(curl, CURLOPT_OPENSOCKETDATA, &transfer);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, onCloseSocket);
+  curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &transfer);
   CURLcode result = curl_easy_perform(curl);
   curl_easy_cleanup(curl);
   curl_slist_free_all(headers);
-  return result == CURLE_OK;
+  return result == CURLE_OK || (result == CURLE_WRITE_ERROR && transfer.receivedDirectly);
 }
 
 }  // namespace net

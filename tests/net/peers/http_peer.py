@@ -6,6 +6,9 @@ Serves files from a directory plus a few routes that exercise the client:
   /redirect/N     N redirects, then the text "arrived"
   /to-ftp         a redirect to an ftp:// URL (must not be followed)
   /partial        announces more bytes than it sends, then closes
+  /partial-large  announces 4 MB, sends 1 MB of it, then closes
+  /chunked        a chunked body of 300000 digits "0123456789..." that also
+                  carries a misleading Content-Length
   /stall          sends headers, then nothing for longer than the idle limit
   /empty          a 200 with an empty body
 Usage: http_peer.py ROOT CERT KEY PORTFILE; PORTFILE gets
@@ -55,6 +58,22 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.wfile.write(b"only part of it")
             self.wfile.flush()
             self.close_connection = True
+        elif path == "/partial-large":
+            self.send_response(200)
+            self.send_header("Content-Length", str(4 << 20))
+            self.end_headers()
+            self.wfile.write(bytes(1 << 20))
+            self.wfile.flush()
+            self.close_connection = True
+        elif path == "/chunked":
+            self.send_response(200)
+            self.send_header("Transfer-Encoding", "chunked")
+            self.send_header("Content-Length", "1000")
+            self.end_headers()
+            piece = b"0123456789" * 10000
+            for _ in range(3):
+                self.wfile.write(b"%x\r\n%s\r\n" % (len(piece), piece))
+            self.wfile.write(b"0\r\n\r\n")
         elif path == "/stall":
             self.send_response(200)
             self.send_header("Content-Length", "10")

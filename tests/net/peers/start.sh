@@ -34,6 +34,7 @@ printf 'spaced' >"$run/ftp/a  b;c.txt"
 printf 'inner\n' >"$run/ftp/sub/inner.txt"
 head -c 70000 /dev/urandom >"$run/ftp/random.bin"
 cp "$run/ftp/random.bin" "$run/http/random.bin"
+head -c 5000000 /dev/urandom >"$run/http/large.bin"
 for i in 1 2 3; do
   printf 'From: a@example.test\r\nSubject: message %s\r\n\r\nbody %s\r\n.dot line\r\n' "$i" "$i" \
     >"$run/mail/tester/cur/100$i.msg:2,S"
@@ -96,6 +97,7 @@ fi
   echo "pop: $pop pops: $pops imap: $imap imaps: $imaps"
   echo "spool: %$run/spool/"
   echo "ftp-root: %$run/ftp/"
+  echo "http-root: %$run/http/"
   echo "selfsigned: %$run/selfsigned.pem"
 } >"$run/peers.plx"
 echo "start.sh: peers up (see $run/peers.plx)"

@@ -7,6 +7,13 @@ print mold read to-url rejoin ["http://[::1]:" peers/http6 "/hello.txt"]  ; expe
 print mold read url-of "https" peers/https4 "/hello.txt"        ; expect: "hello over http^/"
 print mold read/lines h "/hello.txt"                            ; expect: ["hello over http"]
 print equal? read/binary h "/random.bin" read/binary to-file join peers/ftp-root "random.bin"  ; expect: true
+; Large bodies: one of known length arrives whole (most of it received
+; straight into the value), one cut short midway is none, and a chunked one
+; is decoded even when it also carries a misleading Content-Length.
+print equal? read/binary h "/large.bin" read/binary join peers/http-root %large.bin  ; expect: true
+print none? read/binary h "/partial-large"                      ; expect: true
+digits: copy "" loop 30000 [append digits "0123456789"]
+print equal? read h "/chunked" digits                           ; expect: true
 
 ; The body comes back whatever the status; an empty body is an empty text.
 print mold read h "/status/404"                                 ; expect: "no such page"
