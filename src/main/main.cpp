@@ -10,6 +10,10 @@
 #include "main/console.h"
 #include "main/startup.h"
 
+// Where the loader left the main thread's stack pointer, above every frame
+// of the program (glibc's loader exports it).
+extern "C" void* __libc_stack_end;
+
 namespace {
 
 constexpr size_t kInterpreterStack = size_t(1) << 30;  // reserved, touched on demand
@@ -46,9 +50,23 @@ void* interpreterMain(void* p) {
   return nullptr;
 }
 
+// Collector settings made before it starts, each of which saves start-up
+// work. The main thread's stack is known from where the loader left it: the
+// collector would otherwise read /proc/self/maps to find it. There is no
+// first collection at start: with nothing allocated it would only scan the
+// roots to prepare its list of addresses that look like pointers.
+void prepareCollector() {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  GC_stackbottom = static_cast<char*>(__libc_stack_end);
+#pragma GCC diagnostic pop
+  GC_set_dont_precollect(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  prepareCollector();
   // One marking thread: scripts' heaps are small enough that helper threads
   // cost more (in start-up and in locking while allocating) than they save.
   // GC_MARKERS in the environment still decides when it is set.
