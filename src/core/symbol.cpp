@@ -4,13 +4,15 @@
 // linear probing over slots that keep the hash beside the symbol (equal
 // hashes are compared by spelling, so a collision costs time, never a wrong
 // symbol). Symbols
-// live for the whole run, so they are allocated uncollectable and the index
-// itself (pointers to uncollectable symbols only) lives outside the heap.
+// live for the whole run and point only at one another, so they and the
+// index live outside the collected heap: symbols are cut from large malloc'd
+// chunks, which costs a pointer bump where a collector allocation per symbol
+// costs a lock and a free-list search (a few thousand at every start).
 #include "core/symbol.h"
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
-#include "core/gc.h"
 
 namespace core {
 
@@ -91,8 +93,27 @@ void growIndex(SymbolIndex& index) {
   index.mask = size - 1;
 }
 
+// Room for the symbols of the boot scripts in the first chunk or two.
+constexpr size_t kSymbolChunk = 32 * 1024;
+
+void* allocateSymbol(size_t n) {
+  static char* next = nullptr;
+  static size_t left = 0;
+  n = (n + alignof(Symbol) - 1) & ~(alignof(Symbol) - 1);
+  if (n > left) {
+    size_t chunk = n > kSymbolChunk ? n : kSymbolChunk;
+    next = static_cast<char*>(std::malloc(chunk));
+    if (!next) throw std::bad_alloc();
+    left = chunk;
+  }
+  void* p = next;
+  next += n;
+  left -= n;
+  return p;
+}
+
 Symbol* newSymbol(std::string_view s) {
-  auto* sym = static_cast<Symbol*>(GC_MALLOC_UNCOLLECTABLE(sizeof(Symbol) + s.size()));
+  auto* sym = static_cast<Symbol*>(allocateSymbol(sizeof(Symbol) + s.size()));
   sym->length = (uint32_t)s.size();
   std::memcpy(sym->text, s.data(), s.size());
   sym->text[s.size()] = 0;

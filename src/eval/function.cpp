@@ -16,11 +16,25 @@ using namespace core;
 
 namespace {
 
-template <class T>
-T* copyArray(const GcVector<T>& v) {
-  if (v.empty()) return nullptr;
-  T* p = static_cast<T*>(gcAllocAtomic(sizeof(T) * v.size()));
-  std::memcpy(p, v.data(), sizeof(T) * v.size());
+// At most N items collected on the stack: spec parsing gathers parameters
+// into these (their limits bound them) and copies each list once, where a
+// growing collected vector would cost an allocation and a free per growth.
+template <class T, int N>
+struct BoundedList {
+  T items[N];
+  int count = 0;
+  int size() const { return count; }
+  void push_back(const T& item) { items[count++] = item; }
+  T& back() { return items[count - 1]; }
+  T* begin() { return items; }
+  T* end() { return items + count; }
+};
+
+template <class T, int N>
+T* copyArray(const BoundedList<T, N>& list) {
+  if (list.count == 0) return nullptr;
+  T* p = static_cast<T*>(gcAllocAtomic(sizeof(T) * list.count));
+  std::memcpy(p, list.items, sizeof(T) * list.count);
   return p;
 }
 
@@ -83,9 +97,10 @@ void detectForwarding(FunctionRecord* f) {
 }  // namespace
 
 void parseSpec(FunctionRecord* f, const Value& spec) {
-  GcVector<Param> params, refineArgs;
-  GcVector<Refinement> refines;
-  GcVector<Symbol*> locals;
+  BoundedList<Param, kMaxParams> params;
+  BoundedList<Param, kMaxRefinementArgs> refineArgs;
+  BoundedList<Refinement, kMaxRefinements> refines;
+  BoundedList<Symbol*, kMaxLocals> locals;
   if (spec.type == Type::Block) {
     bool inLocals = false;
     Refinement* current = nullptr;

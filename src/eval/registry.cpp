@@ -4,12 +4,13 @@
 // records made by the `native`/`action` constructors.
 #include "eval/registry.h"
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 #include "core/gc.h"
+#include "core/series.h"
 #include "eval/eval.h"
-#include "text/scan.h"
 
 namespace eval {
 using namespace core;
@@ -470,10 +471,12 @@ static bool sameShape(const FunctionRecord* a, const FunctionRecord* b) {
   return sameParams(a->refineArgs, b->refineArgs, a->refineArgTotal);
 }
 
-FunctionRecord* makeNativeFromRow(int row) {
-  // The spec text scans to a one-value block holding the spec block.
-  Value scanned = text::scanText(kNativeTable[row].spec);
-  Value spec = scanned.u.series->length > 0 ? scanned.u.series->cells()[0] : makeBlock();
+// Each row's spec block, rebuilt at start from the image of nativeSpecsText()
+// (a static root: the collector keeps it).
+static Value gRowSpecs = makeNone();
+
+// A native record for a row with the given spec block, which it keeps.
+static FunctionRecord* makeNativeFromRow(int row, const Value& spec) {
   FunctionRecord* f = newNativeRecord(spec);
   // A native made again after the library documented it keeps that spec, so
   // `help` still describes it, as long as it takes the row's arguments.
@@ -497,9 +500,19 @@ void resolveNativeName(FunctionRecord* f, Symbol* name) {
   documentedSpecs()[row] = f->spec;
 }
 
-void registerAllNatives() {
+std::string nativeSpecsText() {
+  std::string text;
+  for (const NativeRow& row : kNativeTable) text.append(row.spec).append("\n");
+  return text;
+}
+
+void registerAllNatives(const Value& specs) {
+  if (specs.type != Type::Block || specs.u.series->length != kRowCount)
+    throw std::logic_error("the native spec image does not match the native table");
+  gRowSpecs = specs;
+  const Value* spec = specs.u.series->cells();
   for (int i = 0; i < kRowCount; i++)
-    putEntry(gEval.global, intern(kNativeTable[i].name), makeFunctionValue(Type::Native, makeNativeFromRow(i)));
+    putEntry(gEval.global, intern(kNativeTable[i].name), makeFunctionValue(Type::Native, makeNativeFromRow(i, spec[i])));
 }
 
 void registerInfixTable() {
@@ -514,7 +527,10 @@ void registerInfixTable() {
 void reregisterNative(const char* name) {
   int row = findNativeRow(name);
   if (row < 0) return;
-  putEntry(gEval.global, intern(name), makeFunctionValue(Type::Native, makeNativeFromRow(row)));
+  // A copy of the row's spec: the native made first keeps the original.
+  const Series* spec = gRowSpecs.u.series->cells()[row].u.series;
+  Value copy = makeSeriesValue(Type::Block, copySeriesPart(spec, 0, spec->length));
+  putEntry(gEval.global, intern(name), makeFunctionValue(Type::Native, makeNativeFromRow(row, copy)));
 }
 
 }  // namespace eval

@@ -4,6 +4,7 @@
 // declared with NATIVE_LIST, matched to table rows by name.
 #pragma once
 #include <cstddef>
+#include <string>
 #include "eval/function.h"
 
 namespace eval {
@@ -33,14 +34,18 @@ const SpecialRows& specialRows();
 // The implementation of a row, or null when no file provides one (calling
 // such a native raises native-not-implemented).
 NativeFn nativeRowImpl(int row);
-// A fresh native record for a row, with the table's spec.
-FunctionRecord* makeNativeFromRow(int row);
 // The `native`/`action` constructor: index -1, no name, the given spec.
 FunctionRecord* makeUnresolvedNative(const Value& spec);
 // Resolves an unresolved native by the spelling it is first assigned to.
 void resolveNativeName(FunctionRecord* f, Symbol* name);
 
-void registerAllNatives();   // every row into the global context
+// The spec texts of every row in row order, one a line: the embedded image
+// "native-specs" is scanned from it when the program is built, so that
+// start-up rebuilds the spec blocks without scanning them.
+std::string nativeSpecsText();
+// Every row into the global context, each taking its spec block from specs
+// (the block the image of nativeSpecsText() rebuilds).
+void registerAllNatives(const Value& specs);
 void registerInfixTable();   // the fifteen operator pairs
 void reregisterNative(const char* name);
 

@@ -56,10 +56,9 @@ void* interpreterMain(void* p) {
 // first collection at start: with nothing allocated it would only scan the
 // roots to prepare its list of addresses that look like pointers.
 void prepareCollector() {
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  GC_stackbottom = static_cast<char*>(__libc_stack_end);
-#pragma GCC diagnostic pop
+  GC_stack_base mainStack{};
+  mainStack.mem_base = __libc_stack_end;
+  GC_set_stackbottom(nullptr, &mainStack);
   GC_set_dont_precollect(1);
 }
 

@@ -215,7 +215,7 @@ void buildWorld() {
   eval::readDiagnostics();
   Context* g = newContext(nullptr, 1024);
   gEval.global = gEval.current = g;
-  eval::registerAllNatives();
+  eval::registerAllNatives(scanEmbedded("native-specs"));
   eval::registerInfixTable();
   defineConstants(g);
 
