@@ -6,7 +6,6 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 #include "core/gc.h"
 #include "core/series.h"
@@ -376,25 +375,50 @@ std::vector<NativeImpl>& implLists() {
   return lists;
 }
 
-std::unordered_map<std::string_view, int>& rowIndex() {
-  static std::unordered_map<std::string_view, int> index = [] {
-    std::unordered_map<std::string_view, int> m;
-    for (int i = kRowCount - 1; i >= 0; i--) m[kNativeTable[i].name] = i;  // first row wins
-    return m;
-  }();
-  return index;
+// Row numbers by interned spelling, the first row of a name winning: an
+// open-addressing table over the symbols' addresses. Interning a name is the
+// one hash a lookup costs; a map over the spellings would hash each again.
+class RowsByName {
+ public:
+  RowsByName() {
+    for (int i = kRowCount - 1; i >= 0; i--) {
+      const Symbol* key = intern(kNativeTable[i].name);
+      size_t slot = slotOf(key);
+      keys_[slot] = key;
+      rows_[slot] = (int16_t)i;
+    }
+  }
+  int find(const Symbol* key) const {
+    size_t slot = slotOf(key);
+    return keys_[slot] ? rows_[slot] : -1;
+  }
+
+ private:
+  static constexpr size_t kSlots = 1024;  // three times the rows: short probes
+  size_t slotOf(const Symbol* key) const {
+    size_t slot = (reinterpret_cast<uintptr_t>(key) >> 4) * 0x9E3779B97F4A7C15ull >> 54;
+    while (keys_[slot] && keys_[slot] != key) slot = (slot + 1) & (kSlots - 1);
+    return slot;
+  }
+  const Symbol* keys_[kSlots] = {};
+  int16_t rows_[kSlots] = {};
+};
+
+const RowsByName& rowsByName() {
+  static const RowsByName rows;
+  return rows;
 }
 
 std::vector<NativeFn>& rowImpls() {
   static std::vector<NativeFn> impls = [] {
-    // Every row of a name (`bitset?` has two) takes that name's implementation.
-    std::unordered_map<std::string_view, NativeFn> byName;
-    for (const NativeImpl& impl : implLists()) byName[impl.name] = impl.fn;
     std::vector<NativeFn> v(kRowCount, nullptr);
-    for (int i = 0; i < kRowCount; i++) {
-      auto it = byName.find(kNativeTable[i].name);
-      if (it != byName.end()) v[i] = it->second;
+    for (const NativeImpl& impl : implLists()) {
+      int row = rowsByName().find(intern(impl.name));
+      if (row >= 0) v[row] = impl.fn;
     }
+    // Every row of a name (`bitset?` has two) takes that name's implementation.
+    for (int i = 0; i < kRowCount; i++)
+      if (!v[i]) v[i] = v[rowsByName().find(intern(kNativeTable[i].name))];
     return v;
   }();
   return impls;
@@ -406,10 +430,7 @@ NativeListRegistrar::NativeListRegistrar(const NativeImpl* rows, size_t n) {
   implLists().insert(implLists().end(), rows, rows + n);
 }
 
-int findNativeRow(const char* name) {
-  auto it = rowIndex().find(name);
-  return it == rowIndex().end() ? -1 : it->second;
-}
+int findNativeRow(const char* name) { return rowsByName().find(intern(name)); }
 
 const SpecialRows& specialRows() {
   static const SpecialRows rows{findNativeRow("do"), findNativeRow("make")};
