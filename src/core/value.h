@@ -135,7 +135,7 @@ inline bool isBlockType(Type t) {  // series of cells
 inline bool isSeriesType(Type t) {  // carries a Series* and a position
   return isAnyString(t) || isBlockType(t) || t == Type::Binary;
 }
-inline bool isFunctionType(Type t) {
+[[gnu::always_inline]] inline bool isFunctionType(Type t) {
   return t == Type::Function || t == Type::Native || t == Type::Routine;
 }
 

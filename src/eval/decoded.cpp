@@ -100,6 +100,12 @@ struct Operand {
   const struct DecodedBlock* inner;
   const struct DecodedBlock* otherInner;
   Conditional conditional;
+  // Call: every argument is decoded and no refinement follows them, so the
+  // call needs nothing from the evaluator; `ownBody`: it is also a call of
+  // a user function that runs its own body (one that forwards its frame to
+  // a native does not).
+  bool complete;
+  bool ownBody;
   // Paren: its inner form is one operator between two simple operands.
   bool binaryInner;
 };
@@ -225,7 +231,9 @@ struct Decoder {
     // Refinements written after the arguments are gathered by the evaluator.
     bool refinementFollows = f->refineCount > 0 && end >= 0 && end < length && cells[end].type == Type::Refinement;
     o->end = refinementFollows ? -1 : end;
-    if (o->argCount == f->paramCount && o->end >= 0) conditional(o);
+    o->complete = o->argCount == f->paramCount && o->end >= 0;
+    o->ownBody = o->complete && v.type == Type::Function && !f->forwardNative;
+    if (o->complete) conditional(o);
   }
 
   // Marks a call of if, unless or either whose branches are blocks written
@@ -307,7 +315,11 @@ struct Run {
 };
 
 void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out);
-void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
+// A call by a word that named o.function when decoded, from its word on;
+// with `inPlace`, a conditional call runs here rather than in a call of its
+// own.
+template <bool inPlace = false>
+[[gnu::always_inline]] inline void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 
 // Where the value of a constant, or of a word naming no function, is (pos
 // is then o.end). Null for other operands, and for a word that names a
@@ -362,7 +374,8 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 // An expression that is an argument or a whole statement, the common shapes
 // run in place. True while the run is on the decoded track (pos is e.end
 // and the block's cells are as decoded); false when the caller must carry
-// on from pos in the evaluator.
+// on from pos in the evaluator. `inPlace` as for runCall.
+template <bool inPlace = false>
 [[gnu::always_inline]] inline bool runArgument(const Run& r, Expression& e, int32_t& pos, Value& out) {
   switch (e.shape) {
     case Shape::Simple:
@@ -374,7 +387,7 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
       pos = e.end;
       return r.intact();
     case Shape::Call:
-      runCall(r, *e.first, pos, out);
+      runCall<inPlace>(r, *e.first, pos, out);
       if (pos == e.end && r.intact()) return true;
       out = continueOperators(out, r.block, pos);
       return false;
@@ -408,7 +421,8 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 }
 
 // Every expression of a block from its head, as the evaluator runs them;
-// the last one's value in result (unset for none).
+// the last one's value in result (unset for none). `inPlace` as for runCall.
+template <bool inPlace = false>
 [[gnu::always_inline]] inline void runExpressions(const Run& r, Value& result) {
   if (gEval.exitSignal != kExitNone) {
     result = makeUnset();
@@ -421,7 +435,7 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
     for (;; e++) {
       // Decoding covers the whole block up to an expression whose end depends
       // on the run, so only leaving the track leaves cells to run.
-      if (!runArgument(r, *e, pos, result)) return finishBlock(r, pos, result);
+      if (!runArgument<inPlace>(r, *e, pos, result)) return finishBlock(r, pos, result);
       if (e == last || gEval.exitSignal != kExitNone) return;
     }
   } catch (const ScriptError&) {
@@ -440,11 +454,6 @@ void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
   } else {
     out = doBlock(block);
   }
-}
-
-// A user function's body, through its decoded form when it has one.
-void runFunctionBody(FunctionRecord* f, Value& out) {
-  runBlockValue(f->body, static_cast<const DecodedBlock*>(f->body.u.series->code), out);
 }
 
 // Whether a conditional's condition holds (pos then after it): a comparison
@@ -474,31 +483,60 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
   }
 }
 
-// A call by a word that named o.function when decoded. If the word names
-// something else now, or a path left refinements for the call, the
-// evaluator makes the call from the word on; if an argument leaves the
-// decoded track, it gathers the rest.
-[[gnu::noinline]] void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
+// Whether the word of a call still names the function it named when decoded
+// and no path left refinements for the call; otherwise the evaluator makes
+// the call from the word on.
+[[gnu::always_inline]] inline bool callStillDecoded(Operand& o) {
   Value* slot = wordValue(o.site, o.cell);
-  if (!slot || slot->type != o.functionType || slot->u.func != o.function || gEval.pendingCount != 0) {
+  return slot && slot->type == o.functionType && slot->u.func == o.function && gEval.pendingCount == 0;
+}
+
+// A call of if, unless or either with written-out branches (see
+// Conditional), by a word that named it when decoded.
+[[gnu::always_inline]] inline void conditionalCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
+  if (!callStillDecoded(o)) {
+    out = evalNext(r.block, pos);
+    return;
+  }
+  pos = o.pos + 1;
+  // No stack check here: the branch is a decoded block (nested only so
+  // deep) or runs through doBlock, and every call inside it checks.
+  Value frame[kQuickFrame];
+  bool yes;
+  if (!runCondition(r, o.args[0], pos, frame[0], yes)) {
+    out = finishQuickCall(makeFunctionValue(o.functionType, o.function), frame, 1, r.block, pos);
+    return;
+  }
+  pos = o.end;  // the branches are blocks written in place
+  runConditional(o, yes, out);
+}
+
+[[gnu::noinline]] void runConditionalCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
+  conditionalCall(r, o, pos, out);
+}
+
+// A user function's body, through its decoded form when it has one. Its
+// conditional calls run in place: many functions are one `if` or `either`.
+[[gnu::always_inline]] inline void runFunctionBody(FunctionRecord* f, Value& out) {
+  const Value& body = f->body;
+  Series* s = body.u.series;
+  if (auto* code = static_cast<const DecodedBlock*>(s->code)) {
+    runExpressions<true>(Run{body, s, code}, out);
+  } else {
+    out = doBlock(body);
+  }
+}
+
+// Any other call by a word that named o.function when decoded. If an
+// argument leaves the decoded track, the evaluator gathers the rest.
+[[gnu::noinline]] void runFunctionCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
+  if (!callStillDecoded(o)) {
     out = evalNext(r.block, pos);
     return;
   }
   FunctionRecord* f = o.function;
   Value frame[kQuickFrame];
   pos = o.pos + 1;
-  if (o.conditional != Conditional::None) {
-    // No stack check here: the branch is a decoded block (nested only so
-    // deep) or runs through doBlock, and every call inside it checks.
-    bool yes;
-    if (!runCondition(r, o.args[0], pos, frame[0], yes)) {
-      out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, 1, r.block, pos);
-      return;
-    }
-    pos = o.end;  // the branches are blocks written in place
-    runConditional(o, yes, out);
-    return;
-  }
   DepthGuard guard;
   Value* into = frame;
   for (Expression *a = o.args, *end = a + o.argCount; a != end; a++, into++) {
@@ -507,18 +545,25 @@ void runFunctionBody(FunctionRecord* f, Value& out) {
       return;
     }
   }
-  if (o.argCount < f->paramCount || o.end < 0) {  // the evaluator gathers the rest
+  if (!o.complete) {  // the evaluator gathers the rest
     out = finishQuickCall(makeFunctionValue(o.functionType, f), frame, o.argCount, r.block, pos);
     return;
   }
   for (int i = f->paramCount; i < f->frameSize; i++) frame[i] = makeNone();
-  if (o.functionType == Type::Function && !f->forwardNative && f->ownContext->count <= kLocalSave) {
+  if (o.ownBody && f->ownContext->count <= kLocalSave) {
     Value saved[kLocalSave];
     runUserFunction(f, frame, f->frameSize, saved, runFunctionBody, out);
   } else {
     Value fn = makeFunctionValue(o.functionType, f);
     out = callQuickFrame(fn, frame);
   }
+}
+
+template <bool inPlace>
+[[gnu::always_inline]] inline void runCall(const Run& r, Operand& o, int32_t& pos, Value& out) {
+  if (o.conditional == Conditional::None) runFunctionCall(r, o, pos, out);
+  else if (inPlace) conditionalCall(r, o, pos, out);
+  else runConditionalCall(r, o, pos, out);
 }
 
 // Where an unbound set-word stores v when that is an entry its chain

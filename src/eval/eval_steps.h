@@ -30,17 +30,22 @@ Value* chainEntryForCell(Context* start, Value& cell);
 void storeSetWord(const Value& word, const Value& block, int32_t at, Value& v);
 
 // The answer of a comparison native for two integers; false for the other
-// natives.
+// natives. Each comparison is the set of orderings (less, equal, greater)
+// it holds for, as bits 0 to 2, so the answer is one bit lookup.
 [[gnu::always_inline]] inline bool integerComparison(int8_t op, int64_t a, int64_t b, bool& yes) {
-  switch (op) {
-    case kIntLesser: yes = a < b; return true;
-    case kIntGreater: yes = a > b; return true;
-    case kIntLesserOrEqual: yes = a <= b; return true;
-    case kIntGreaterOrEqual: yes = a >= b; return true;
-    case kIntEqual: yes = a == b; return true;
-    case kIntNotEqual: yes = a != b; return true;
-    default: return false;
-  }
+  static constexpr uint8_t kOrderings[] = {
+      0, 0, 0, 0, 0,  // not comparisons: kNoIntegerOp to kIntRemainder
+      0b001,          // kIntLesser
+      0b100,          // kIntGreater
+      0b011,          // kIntLesserOrEqual
+      0b110,          // kIntGreaterOrEqual
+      0b010,          // kIntEqual
+      0b101};         // kIntNotEqual
+  static_assert(kIntLesser == 5 && kIntNotEqual == 10);
+  unsigned holds = kOrderings[(uint8_t)op];
+  if (!holds) return false;
+  yes = (holds >> ((a > b) - (a < b) + 1)) & 1;
+  return true;
 }
 
 // The answer of an arithmetic or comparison native for two integers, as

@@ -33,7 +33,16 @@ template <class RunBody>
   Context* own = f->ownContext;
   const int32_t savedCount = own->count;
   Value* values = own->values;
-  for (int32_t i = 0; i < savedCount; i++) saved[i] = values[i];
+  // A full frame over distinct names goes in by position as the earlier
+  // values come out.
+  const bool byPosition = count == f->frameSize && count <= savedCount && !own->hasDuplicates;
+  int32_t slot = 0;
+  if (byPosition)
+    for (; slot < count; slot++) {
+      saved[slot] = values[slot];
+      values[slot] = frame[slot];
+    }
+  for (; slot < savedCount; slot++) saved[slot] = values[slot];
   Context* previous = gEval.current;
   Context* previousCaller = own->caller;
   auto restore = [&]() __attribute__((always_inline)) {
@@ -43,7 +52,7 @@ template <class RunBody>
     own->caller = previousCaller;
     gEval.current = previous;
   };
-  placeArguments(f, own, frame, count);
+  if (!byPosition) placeArguments(f, own, frame, count);
   own->caller = previous;
   gEval.current = own;
   try {
