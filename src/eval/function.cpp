@@ -7,6 +7,7 @@
 #include "core/gc.h"
 #include "core/series.h"
 #include "eval/cell_stack.h"
+#include "eval/decoded.h"
 #include "eval/eval.h"
 #include "eval/registry.h"
 #include "eval/user_call.h"
@@ -87,11 +88,10 @@ void detectForwarding(FunctionRecord* f) {
     // plain word must not hold a function when the call is forwarded.
     if (w.type == Type::Word && !(flagSlots & (1ull << i))) checked |= 1ull << i;
   }
-  auto* snapshot = static_cast<Value*>(gcAlloc(sizeof(Value) * (size_t)(n + 1)));
-  for (int i = 0; i <= n; i++) snapshot[i] = cells[1 + i];
+  if (!decodeBlock(body.u.series)) return;
   f->forwardNative = native;
   f->forwardCheckedSlots = checked;
-  f->forwardCells = snapshot;
+  f->forwardBodyCode = body.u.series->code;
 }
 
 }  // namespace
@@ -210,13 +210,10 @@ FunctionRecord* makeFunction(const Value& spec, const Value& body) {
 
 FunctionRecord* forwardTarget(FunctionRecord* f, const Value* frame, int count) {
   const Series* body = f->body.u.series;
-  int n = f->frameSize;
-  if (count != n || body->length != n + 2) return nullptr;
-  // The native and the words after it must be as they were when the
-  // function was made (the body is an ordinary block: it can be changed).
+  // The body must be as it was when the function was made (it is an
+  // ordinary block: it can be changed).
+  if (count != f->frameSize || body->code != f->forwardBodyCode) return nullptr;
   const Value* cells = body->cells();
-  if (std::memcmp(static_cast<const void*>(cells + 1), f->forwardCells, sizeof(Value) * (size_t)(n + 1)) != 0)
-    return nullptr;
   // The body's `do` must still name the native `do` where the body runs.
   const Value& doWord = cells[0];
   if (doWord.type != Type::Word) return nullptr;

@@ -62,10 +62,11 @@ struct FunctionRecord {
   // A user function whose body is `do <native> a :b ...`, naming its frame
   // slots in order: the native it passes the frame to, a bit per slot whose
   // value the body evaluates again (a plain word that is no refinement
-  // flag), and the body's cells after `do` as they were then.
+  // flag), and the body's decoded form then: its series keeps that form
+  // until one of its cells changes, so while it has it the body is as it was.
   FunctionRecord* forwardNative;
   uint64_t forwardCheckedSlots;
-  core::Value* forwardCells;
+  const void* forwardBodyCode;
   // Where the body's `do` was last found, and the context shape epoch then.
   core::Value* forwardDoCell;
   uint64_t forwardDoEpoch;

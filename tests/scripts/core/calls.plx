@@ -78,3 +78,15 @@ boom: func [n /peek /local was] [if peek [return was] was: n either n = 0 [1 / 0
 keep: func [n] [loop 3 [try [boom 4]] reduce [n error? try [boom n]]]
 print mold keep 2                            ; expect: [2 true]
 print mold boom/peek 0                       ; expect: none
+
+; A function whose body only passes its arguments on to a native gives what
+; its body gives, also after the body is changed.
+pass-body: compose [do (:add) a b]
+pass: func [a b] pass-body
+print mold reduce [pass 2 3 pass 2 3]        ; expect: [5 5]
+poke pass-body 2 :multiply
+print mold reduce [pass 2 3 pass 4 5]        ; expect: [6 20]
+poke pass-body 2 :add
+print mold reduce [pass 2 3 pass 4 5]        ; expect: [5 9]
+append pass-body [* 10]
+print pass 2 3                               ; expect: 32
