@@ -34,6 +34,22 @@ inline Value* findValue(Context* c, const Symbol* sym) {
   int32_t i = findSlot(c, sym);
   return i < 0 ? nullptr : &c->values[i];
 }
+// The entry of c named like a word cell, through the slot the cell carries
+// (a path or block site over objects of one layout hits it every time); a
+// wrong slot is looked up again and kept in the cell. Null when c lacks the
+// name. The cell's slot only speeds up the search: it never changes a
+// cell's meaning, so cells of any block may carry one.
+[[gnu::always_inline]] inline Value* entryForWordCell(Context* c, Value& word) {
+  uint32_t hint = (uint32_t)word.index;  // -1 (no hint) fails the bound check
+  if (hint < (uint32_t)c->count && !c->hasDuplicates) {
+    const Symbol* name = c->names[hint];
+    if (name == word.u.word.sym || name->canon == word.u.word.sym->canon) return &c->values[hint];
+  }
+  int32_t slot = findSlot(c, word.u.word.sym);
+  if (slot < 0) return nullptr;
+  word.index = slot;
+  return &c->values[slot];
+}
 // Appends without checking for an existing entry; returns the slot.
 int32_t appendEntry(Context* c, Symbol* sym, const Value& v);
 // Appends every entry of `from`, names and values as they are: for an empty

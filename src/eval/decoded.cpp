@@ -69,7 +69,9 @@ struct Site {
 
 [[gnu::always_inline]] inline bool isInfixNative(const Value* v) { return v && v->type == Type::Native && v->u.func->isInfix; }
 
-enum class OperandKind : uint8_t { Constant, Word, Paren, Call, SetWord, SetPath, Path, GetPath, GetWord, LitWord, Other };
+// FieldPath: a path of two words, read like a word when its head names an
+// object whose field holds no function.
+enum class OperandKind : uint8_t { Constant, Word, Paren, Call, SetWord, SetPath, Path, FieldPath, GetPath, GetWord, LitWord, Other };
 
 // Calls of the conditional natives whose branches are written-out blocks:
 // the branch chosen is run here, as the native would run it.
@@ -88,7 +90,7 @@ struct Operand {
   int32_t pos;   // its first cell
   int32_t end;   // after its last cell when decoded; -1 when that depends on the run
   Value cell;    // the cell at pos (a constant's value; the word, paren or path)
-  Site site;     // Word, Call: where the word was found
+  Site site;     // Word, Call: where the word was found; FieldPath, SetPath: the path's head word
   // Call: the function the word named, and the arguments decoded (the rest,
   // if any, are gathered by the evaluator).
   FunctionRecord* function;
@@ -96,7 +98,9 @@ struct Operand {
   int32_t argCount;
   Expression* args;  // Call: its arguments; SetWord, SetPath: the value stored
   // Paren: the decoded form of its series when this was decoded (used while
-  // the series still has it); a conditional's branches: theirs.
+  // the series still has it); a conditional's branches: theirs. FieldPath
+  // and a set-path of two words: the decoded form of the path's cells, kept
+  // while they stay as they were (the head word's site is right only then).
   const struct DecodedBlock* inner;
   const struct DecodedBlock* otherInner;
   Conditional conditional;
@@ -194,9 +198,12 @@ struct Decoder {
         o->args = nested(pos + 1, 1);
         o->kind = !o->args ? OperandKind::Other : c.type == Type::SetWord ? OperandKind::SetWord : OperandKind::SetPath;
         o->end = o->args ? o->args->end : -1;
+        if (c.type == Type::SetPath) o->inner = twoWordPath(c);
         return o;
       case Type::Path:
-        o->kind = OperandKind::Path;  // it may call a function: its end is checked when run
+        // It may call a function: its end is checked when run.
+        o->inner = twoWordPath(c);
+        o->kind = o->inner ? OperandKind::FieldPath : OperandKind::Path;
         return o;
       case Type::GetPath:
         o->kind = OperandKind::GetPath;
@@ -210,6 +217,14 @@ struct Decoder {
       default:
         return o;  // evaluates to itself
     }
+  }
+
+  // The decoded form of a path of two words, which marks its cells as
+  // unchanged while the path keeps it; null for other paths.
+  const DecodedBlock* twoWordPath(const Value& path) {
+    Series* s = path.u.series;
+    if (s->length != 2 || s->cells()[0].type != Type::Word || s->cells()[1].type != Type::Word) return nullptr;
+    return inner(s);
   }
 
   // A call of the function v by the word in o.
@@ -295,7 +310,9 @@ struct Decoder {
     e.steps = gcArray<OperatorStep>(steps.size());
     for (size_t i = 0; i < steps.size(); i++) e.steps[i] = steps[i];
     e.end = end;
-    auto isSimple = [](const Operand* o) { return o->kind == OperandKind::Constant || o->kind == OperandKind::Word; };
+    auto isSimple = [](const Operand* o) {
+      return o->kind == OperandKind::Constant || o->kind == OperandKind::Word || o->kind == OperandKind::FieldPath;
+    };
     e.shape = e.following                                                     ? Shape::General
               : e.stepCount == 0 && isSimple(e.first)                         ? Shape::Simple
               : e.stepCount == 1 && isSimple(e.first) && isSimple(e.steps[0].right) ? Shape::Binary
@@ -321,16 +338,30 @@ void runExpression(const Run& r, Expression& e, int32_t& pos, Value& out);
 template <bool inPlace = false>
 [[gnu::always_inline]] inline void runCall(const Run& r, Operand& o, int32_t& pos, Value& out);
 
-// Where the value of a constant, or of a word naming no function, is (pos
-// is then o.end). Null for other operands, and for a word that names a
-// function now.
+// The object entry a path of two words (o.cell) names, when the path's
+// cells are as decoded and its head names an object that has the field;
+// null otherwise (the path is then evaluated in full). The field word
+// carries the slot it was last found at.
+[[gnu::always_inline]] inline Value* fieldPathEntry(Operand& o) {
+  Series* s = o.cell.u.series;
+  if (s->code != o.inner) return nullptr;
+  Value* words = s->cacheCells();
+  Value* head = wordValue(o.site, words[0]);
+  if (!head || head->type != Type::Object) return nullptr;
+  return entryForWordCell(head->u.context, words[1]);
+}
+
+// Where the value of a constant, of a word naming no function, or of an
+// object field holding none read through a path is (pos is then o.end).
+// Null for other operands, and for a word or field that holds a function
+// now.
 [[gnu::always_inline]] inline const Value* simpleOperandValue(Operand& o) {
+  Value* slot;
   if (o.kind == OperandKind::Constant) return &o.cell;
-  if (o.kind == OperandKind::Word) {
-    Value* slot = wordValue(o.site, o.cell);
-    if (slot && !isFunctionType(slot->type)) return slot;
-  }
-  return nullptr;
+  if (o.kind == OperandKind::Word) slot = wordValue(o.site, o.cell);
+  else if (o.kind == OperandKind::FieldPath) slot = fieldPathEntry(o);
+  else return nullptr;
+  return slot && !isFunctionType(slot->type) ? slot : nullptr;
 }
 
 [[gnu::always_inline]] inline bool runSimpleOperand(Operand& o, Value& out) {
@@ -586,9 +617,11 @@ template <bool inPlace>
     case OperandKind::SetPath:
       pos = o.pos + 1;
       runExpression(r, *o.args, pos, out);
-      out = evalSetPath(o.cell, out);
+      if (Value* field = o.inner ? fieldPathEntry(o) : nullptr) *field = out;
+      else out = evalSetPath(o.cell, out);
       return;
     case OperandKind::Path:
+    case OperandKind::FieldPath:
       pos = o.pos + 1;
       out = evalPath(o.cell, r.block, pos);
       return;

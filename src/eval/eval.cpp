@@ -137,21 +137,6 @@ Value* findUnbound(const Symbol* sym) {
   return nullptr;
 }
 
-// The entry of a context that a word cell's slot cache points at, when the
-// cache is still right; otherwise looks the word up there and caches the
-// slot. Null when the context lacks the name.
-inline Value* slotInContext(Context* c, Value& word) {
-  uint32_t hint = (uint32_t)word.index;  // -1 (no hint) fails the bound check
-  if (hint < (uint32_t)c->count && !c->hasDuplicates) {
-    const Symbol* name = c->names[hint];
-    if (name == word.u.word.sym || name->canon == word.u.word.sym->canon) return &c->values[hint];
-  }
-  int32_t slot = findSlot(c, word.u.word.sym);
-  if (slot < 0) return nullptr;
-  word.index = slot;
-  return &c->values[slot];
-}
-
 // The chain lookup of an unbound word cell from context c, when c is the
 // global context or a small context right below it (the context of a
 // function or object made at top level): c's few names are scanned and the
@@ -165,7 +150,7 @@ inline Value* findNearGlobal(Context* c, Value& word) {
     for (int32_t i = c->count - 1; i >= 0; i--)
       if (c->names[i]->canon == key) return &c->values[i];
   }
-  return slotInContext(global, word);
+  return entryForWordCell(global, word);
 }
 
 // An unbound word held in a block cell: found near the global context
@@ -191,7 +176,7 @@ inline Value* operatorLookup(Value& word) {
   Context* current = gEval.current;
   if (!b) return chainEntryInline(current, word);
   if (b == current)
-    if (Value* v = slotInContext(current, word)) return v;
+    if (Value* v = entryForWordCell(current, word)) return v;
   return findInChainCached(current, word.u.word.sym);
 }
 
@@ -199,7 +184,7 @@ inline Value* operatorLookup(Value& word) {
 inline Value* resolveCached(Value& word) {
   Context* c = word.u.word.binding;
   if (!c) return resolveUnboundCell(word);
-  if (Value* v = slotInContext(c, word)) return v;
+  if (Value* v = entryForWordCell(c, word)) return v;
   return c->parent ? findInChain(c->parent, word.u.word.sym) : nullptr;
 }
 
@@ -289,7 +274,6 @@ void SavedState::restore() const {
 Value* resolveWordCell(Value& cell) { return resolveCached(cell); }
 
 Value* chainEntryForCell(Context* start, Value& cell) { return chainEntryInline(start, cell); }
-Value* contextEntryForCell(Context* c, Value& cell) { return slotInContext(c, cell); }
 
 Value* resolveWord(const Value& word) {
   Context* c = word.u.word.binding;

@@ -63,9 +63,6 @@ Value* resolveWord(const Value& word);
 // resolve for a word held in a block or path cell: the same answer, found
 // through the slot caches the cell carries (and refreshes).
 Value* resolveWordCell(Value& cell);
-// The entry of context c named like the word in `cell`, or null; the cell
-// caches the slot, so the same path over objects of one shape is direct.
-Value* contextEntryForCell(Context* c, Value& cell);
 
 // Set-word rule: bound -> binding context only; unbound -> current chain,
 // else appended to the global context.

@@ -441,7 +441,7 @@ void storeLast(Value& cell, const Value& sel, const Value& v) {
   if (cells[0].type != Type::Word || cells[1].type != Type::Word) return nullptr;
   const Value* head = resolveWordCell(cells[0]);
   if (!head || head->type != Type::Object) return nullptr;
-  const Value* field = contextEntryForCell(head->u.context, cells[1]);
+  const Value* field = entryForWordCell(head->u.context, cells[1]);
   return field && !isFunctionType(field->type) ? field : nullptr;
 }
 
@@ -465,7 +465,7 @@ Value evalPath(const Value& path, const Value& block, int32_t& pos) {
     bool fromObject = v.type == Type::Object;
     Value& element = s->cacheCells()[i];
     if (fromObject && element.type == Type::Word) {  // the common object field, through the cell's slot cache
-      Value* field = contextEntryForCell(v.u.context, element);
+      Value* field = entryForWordCell(v.u.context, element);
       if (!field) raiseError("no-field", spellingOf(element));
       v = *field;
     } else {
@@ -508,7 +508,7 @@ Value evalSetPath(const Value& path, const Value& v) {
   for (int32_t i = 1; i < s->length - 1; i++) cell = selectStored(cell, selectorOf(s->cacheCells()[i]), temp);
   Value& last = s->cacheCells()[s->length - 1];
   if (cell->type == Type::Object && last.type == Type::Word)  // an existing field, through the cell's slot cache
-    if (Value* field = contextEntryForCell(cell->u.context, last)) {
+    if (Value* field = entryForWordCell(cell->u.context, last)) {
       *field = v;
       return v;
     }

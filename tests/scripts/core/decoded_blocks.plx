@@ -159,3 +159,27 @@ cnt: 10 loop 4 [g 1]
 print [cnt fresh-word]                       ; expect: 14 14
 h: func [cnt] [do b cnt]
 print [h 100 h 100 cnt]                      ; expect: 101 101 14
+
+; Paths of two words are read and stored like words while their head names
+; an object with the field; anything else, the path's own cells changed
+; included, takes the full path evaluation.
+pa: make object! [v: 1]
+pb: make object! [w: 1 v: 20]
+b: [pa/v: pa/v + 1 pa/v * 10]
+r: runs b 3
+pa: pb append r do b                         ; another object, the field elsewhere
+pa: [v 7] append r do b                      ; a block: the word selects
+print mold r                                 ; expect: [20 30 40 210 80]
+pa: make object! [v: func [n] [n + 1]]
+print do [pa/v 5]                            ; expect: 6
+pa: make object! [v: 1]
+b: [pa/v]
+r: runs b 3
+bind b make object! [pa: make object! [v: 99]]
+append r do b                                ; the path's head rebound
+print mold r                                 ; expect: [1 1 1 99]
+b: [pa/new: 5]
+loop 3 [do b]
+print mold words-of pa                       ; expect: [v new]
+pa: none
+print error? try [do [pa/v]]                 ; expect: true
