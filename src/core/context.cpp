@@ -1,5 +1,6 @@
 // Context storage, lookup and the hash index used by large contexts.
 #include "core/context.h"
+#include <algorithm>
 #include <cstring>
 #include "core/gc.h"
 
@@ -38,27 +39,54 @@ void rebuildHash(Context* c) {
   c->hashCap = cap;
   for (int32_t i = 0; i < c->count; i++) hashInsert(c, i);
 }
-}  // namespace
 
-Context* newContext(Context* parent, int32_t capacity) {
-  capacity = capacity < 1 ? 1 : capacity;
+// A context with room for `capacity` values, and for as many names unless
+// it is to share another's. A small context is one allocation: the record,
+// then its values and names (a context that outgrows them moves them out,
+// as any other).
+Context* allocateContext(Context* parent, int32_t capacity, bool withNames) {
   const size_t valueBytes = sizeof(Value) * (size_t)capacity;
-  const size_t nameBytes = sizeof(Symbol*) * (size_t)capacity;
+  const size_t nameBytes = withNames ? sizeof(Symbol*) * (size_t)capacity : 0;
   Context* c;
   if (sizeof(Context) + valueBytes + nameBytes <= kSmallObjectMax) {
-    // A small context is one allocation: the record, then its values and
-    // names (a context that outgrows them moves them out, as any other).
     char* block = static_cast<char*>(gcAlloc(sizeof(Context) + valueBytes + nameBytes));
     c = new (block) Context();
     c->values = reinterpret_cast<Value*>(block + sizeof(Context));
-    c->names = reinterpret_cast<Symbol**>(block + sizeof(Context) + valueBytes);
+    if (withNames) c->names = reinterpret_cast<Symbol**>(block + sizeof(Context) + valueBytes);
   } else {
     c = gcNew<Context>();
-    c->names = static_cast<Symbol**>(gcAllocAtomic(nameBytes));
     c->values = static_cast<Value*>(gcAlloc(valueBytes));
+    if (withNames) c->names = static_cast<Symbol**>(gcAllocAtomic(nameBytes));
   }
   c->capacity = capacity;
   c->parent = parent;
+  return c;
+}
+
+// Gives c names and hash storage of its own before it changes them.
+void ownNames(Context* c) {
+  if (!c->sharesNames) return;
+  auto* names = static_cast<Symbol**>(gcAllocAtomic(sizeof(Symbol*) * (size_t)c->capacity));
+  std::memcpy(names, c->names, sizeof(Symbol*) * (size_t)c->count);
+  c->names = names;
+  c->sharesNames = false;
+  if (c->hash) rebuildHash(c);
+}
+}  // namespace
+
+Context* newContext(Context* parent, int32_t capacity) {
+  return allocateContext(parent, capacity < 1 ? 1 : capacity, true);
+}
+
+Context* newContextFrom(Context* parent, Context* from, int32_t capacity) {
+  Context* c = allocateContext(parent, std::max({capacity, from->count, 1}), false);
+  std::memcpy(static_cast<void*>(c->values), from->values, sizeof(Value) * (size_t)from->count);
+  c->count = from->count;
+  c->names = from->names;
+  c->hash = from->hash;
+  c->hashCap = from->hashCap;
+  c->hasDuplicates = from->hasDuplicates;
+  c->sharesNames = from->sharesNames = true;
   return c;
 }
 
@@ -90,6 +118,7 @@ void ensureRoom(Context* c, int32_t needed) {
   c->names = names;
   c->values = values;
   c->capacity = cap;
+  c->sharesNames = false;
   if (c->hash) rebuildHash(c);
 }
 }  // namespace
@@ -98,6 +127,7 @@ int32_t appendEntry(Context* c, Symbol* sym, const Value& v) {
   shapeChanged(c);
   if (!c->hasDuplicates && findSlot(c, sym) >= 0) c->hasDuplicates = true;
   ensureRoom(c, c->count + 1);
+  ownNames(c);
   int32_t slot = c->count++;
   c->names[slot] = sym;
   c->values[slot] = v;
@@ -113,6 +143,7 @@ void copyEntries(Context* c, const Context* from) {
   }
   shapeChanged(c);
   ensureRoom(c, from->count);
+  ownNames(c);
   std::memcpy(c->names, from->names, sizeof(Symbol*) * (size_t)from->count);
   std::memcpy(static_cast<void*>(c->values), from->values, sizeof(Value) * (size_t)from->count);
   c->count = from->count;

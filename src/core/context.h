@@ -1,6 +1,8 @@
 // Contexts: ordered name/value tables with a parent link. Lookup goes from the
 // newest entry back and ignores letter case (it compares canonical symbols);
 // contexts past a few entries keep a hash index from symbol to newest slot.
+// Objects made from one prototype share its names and hash index (one
+// layout for all of them) until one of them changes its names.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -18,6 +20,9 @@ struct Context {
   int32_t* hash;     // slot + 1 per bucket, 0 empty; null while small
   int32_t hashCap;
   bool hasDuplicates;  // two entries share a name: slot caches are unsafe
+  // names and hash may be another context's too: they are copied before
+  // this context changes them.
+  bool sharesNames;
   // Some cache holds an answer found by searching this context: changing
   // its shape must bump gShapeEpoch (see noteCachedChain).
   bool cached;
@@ -28,6 +33,10 @@ struct Context {
 };
 
 Context* newContext(Context* parent, int32_t capacity = 16);
+// A context holding from's entries, values copied and names shared, with
+// room for `capacity` values (at least from's count) in one allocation
+// when small.
+Context* newContextFrom(Context* parent, Context* from, int32_t capacity);
 // Slot of the newest entry named like sym in this context only, or -1.
 int32_t findSlot(const Context* c, const Symbol* sym);
 inline Value* findValue(Context* c, const Symbol* sym) {

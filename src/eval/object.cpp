@@ -78,19 +78,24 @@ inline Value copyEntryValue(const Value& v, Context* oldObject, Context* newObje
 Value makeObjectFromSpec(const Value& spec, Context* prototype) {
   static Symbol* const self = intern("self");
   // Room for the prototype's fields, self and the spec's set-words the
-  // prototype lacks, so that a small object is one allocation.
-  int32_t room = prototype ? prototype->count + (findSlot(prototype, self) < 0) : 1;
+  // prototype lacks, so that a small object is one allocation. The spec's
+  // words carry the slots of the previous object made from it.
+  const int32_t selfSlot = prototype ? findSlot(prototype, self) : -1;
+  int32_t room = prototype ? prototype->count + (selfSlot < 0) : 1;
   if (spec.type == Type::Block)
     for (int32_t i = 0; i < spec.u.series->length && i < kMaxSetWords; i++) {
       const Value& v = spec.u.series->cells()[i];
-      if (v.type == Type::SetWord && (!prototype || findSlot(prototype, v.u.word.sym) < 0)) room++;
+      if (v.type == Type::SetWord && (!prototype || slotByHint(prototype, v) < 0)) room++;
     }
-  Context* ctx = newContext(gEval.current, room);
+  Context* ctx;
   if (prototype) {
-    copyEntries(ctx, prototype);
+    // The new object has the prototype's layout until its spec adds a field.
+    ctx = newContextFrom(gEval.current, prototype, room);
     for (int32_t i = 0; i < ctx->count; i++) ctx->values[i] = copyEntryValue(ctx->values[i], prototype, ctx);
-    putEntry(ctx, self, makeObject(ctx));
+    if (selfSlot >= 0) ctx->values[selfSlot] = makeObject(ctx);
+    else appendEntry(ctx, self, makeObject(ctx));
   } else {
+    ctx = newContext(gEval.current, room);
     appendEntry(ctx, self, makeObject(ctx));
   }
   if (spec.type != Type::Block) return makeObject(ctx);
@@ -100,7 +105,7 @@ Value makeObjectFromSpec(const Value& spec, Context* prototype) {
     const Value& v = s->cells()[i];
     if (v.type != Type::SetWord) continue;
     collected++;
-    if (findSlot(ctx, v.u.word.sym) < 0) appendEntry(ctx, v.u.word.sym, makeNone());
+    if (slotByHint(ctx, v) < 0) appendEntry(ctx, v.u.word.sym, makeNone());
   }
   bindSpec(spec, ctx);
   Context* saved = gEval.current;

@@ -4,7 +4,8 @@
 #include <zlib.h>
 #include <algorithm>
 #include <cstdint>
-#include <memory>
+#include <cstdlib>
+#include <new>
 #include "core/series.h"
 #include "eval/registry.h"
 #include "natives/inflate.h"
@@ -24,29 +25,37 @@ size_t deflateBound(size_t n) { return n + (n >> 12) + (n >> 14) + (n >> 25) + 1
 
 }  // namespace
 
-bool compressWithLength(const uint8_t* in, size_t n, std::string& out) {
-  // Uninitialised on purpose: only the pages deflate writes get touched.
-  const size_t bound = deflateBound(n);
-  std::unique_ptr<uint8_t[]> buffer(new uint8_t[bound]);
+size_t compressedBound(size_t n) { return deflateBound(n) + kLengthTrailer; }
+
+size_t compressInto(const uint8_t* in, size_t n, uint8_t* out) {
   z_stream z = {};
-  if (deflateInit(&z, kCompressionLevel) != Z_OK) return false;
+  if (deflateInit(&z, kCompressionLevel) != Z_OK) return 0;
   z.next_in = const_cast<uint8_t*>(in);
   z.avail_in = (uInt)n;
-  z.next_out = buffer.get();
-  z.avail_out = (uInt)bound;
+  z.next_out = out;
+  z.avail_out = (uInt)deflateBound(n);
   int status = deflate(&z, Z_FINISH);
   size_t produced = z.total_out;
   deflateEnd(&z);
-  if (status != Z_STREAM_END) return false;
-  out.assign(reinterpret_cast<const char*>(buffer.get()), produced);
-  for (size_t i = 0; i < kLengthTrailer; i++) out += (char)(uint8_t)(n >> (8 * i));
-  return true;
+  if (status != Z_STREAM_END) return 0;
+  for (size_t i = 0; i < kLengthTrailer; i++) out[produced + i] = (uint8_t)(n >> (8 * i));
+  return produced + kLengthTrailer;
+}
+
+bool compressWithLength(const uint8_t* in, size_t n, std::string& out) {
+  out.resize(compressedBound(n));
+  size_t written = compressInto(in, n, reinterpret_cast<uint8_t*>(out.data()));
+  out.resize(written);
+  return written != 0;
 }
 
 namespace {
 
 // compress data: a binary! whole or a string! from its position; other
-// values unchanged; none when zlib fails.
+// values unchanged; none when zlib fails. Deflate writes straight into the
+// buffer the binary keeps when that is large, trimmed to the bytes written
+// (only the pages deflate writes are ever touched); a small result is
+// copied into the collected heap.
 void nCompress(Value& out, Value* args, int) {
   const Value& v = args[0];
   if (v.type != Type::Binary && v.type != Type::String) {
@@ -55,12 +64,20 @@ void nCompress(Value& out, Value* args, int) {
   }
   int32_t from = v.type == Type::Binary ? 0 : seriesPos(v);
   const Series* s = v.u.series;
-  std::string packed;
-  if (!compressWithLength(s->bytes() + from, (size_t)(s->length - from), packed)) {
+  const size_t n = (size_t)(s->length - from);
+  auto* buffer = static_cast<uint8_t*>(std::malloc(compressedBound(n)));
+  if (!buffer) throw std::bad_alloc();
+  size_t written = compressInto(s->bytes() + from, n, buffer);
+  if (written == 0) {
+    std::free(buffer);
     out = makeNone();
-    return;
+  } else if (written >= kOutsideHeapFrom) {
+    void* trimmed = std::realloc(buffer, written);
+    out = makeSeriesValue(Type::Binary, adoptOutsideBuffer(ElemKind::Bytes, trimmed ? trimmed : buffer, written, written));
+  } else {
+    out = makeBinary(buffer, written);
+    std::free(buffer);
   }
-  out = makeBinary(packed.data(), packed.size());
 }
 
 // DEFLATE expands at most 1032 to 1 (a 258-byte match in about two bits),

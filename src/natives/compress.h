@@ -7,8 +7,13 @@
 
 namespace natives {
 
-// Deflates with zlib at level 6 in one call and appends the length trailer.
-// False when zlib fails.
+// The most bytes compressInto writes for n bytes of input.
+size_t compressedBound(size_t n);
+// Deflates in[0..n) with zlib at level 6 in one call into out (room for
+// compressedBound(n) bytes) and appends the length trailer; returns the
+// bytes written, 0 when zlib fails.
+size_t compressInto(const uint8_t* in, size_t n, uint8_t* out);
+// The same into a string.
 bool compressWithLength(const uint8_t* in, size_t n, std::string& out);
 
 }  // namespace natives
