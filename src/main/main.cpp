@@ -5,6 +5,7 @@
 // costs its start, two hand-overs between threads, a malloc arena of its own
 // and, at its end, the release of its whole stack range.
 #include <sys/mman.h>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include "core/error.h"
@@ -46,6 +47,28 @@ struct Run {
   int status;
 };
 
+constexpr size_t kInitialHeap = size_t(32) << 20;
+constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
+
+// Asks for 2 MiB pages under the collector's first heap section. Building
+// the world touches about a megabyte of fresh heap, and in 4 KiB pages that
+// is several hundred page faults, the larger part of start-up's system time.
+// The collector hands out blocks from the low end of a fresh section, so the
+// stretch below the first 2 MiB boundary (which small pages would back) is
+// taken by one block that is never touched (it is garbage at the first
+// collection); the blocks after it then come from the huge pages.
+void backHeapWithHugePages() {
+  void* probe = GC_malloc_atomic(1);
+  if (!probe) return;
+  auto start = reinterpret_cast<uintptr_t>(GC_base(probe)) & ~uintptr_t(4095);
+  uintptr_t aligned = (start + kHugePage - 1) & ~(kHugePage - 1);
+  if (aligned + kHugePage > start + kInitialHeap) return;
+  madvise(reinterpret_cast<void*>(aligned), start + kInitialHeap - aligned, MADV_HUGEPAGE);
+  size_t head = aligned - start - 4096;  // the probe's block holds the first page
+  if (head >= 4096) GC_malloc_atomic_ignore_off_page(head);
+  GC_free(probe);
+}
+
 // Starts the collector with the settings that save start-up work. It learns
 // the stack's cold end from us: it would otherwise read /proc/self/maps to
 // find the main thread's. There is no first collection at start: with
@@ -65,7 +88,8 @@ void startCollector(void* stackBottom) {
   // a third: fewer marking passes over large live heaps, for some memory.
   if (!std::getenv("GC_FREE_SPACE_DIVISOR")) GC_set_free_space_divisor(2);
   GC_allow_register_threads();
-  GC_expand_hp(size_t(32) << 20);
+  GC_expand_hp(kInitialHeap);
+  backHeapWithHugePages();
 }
 
 void interpreterMain(void* p) {
