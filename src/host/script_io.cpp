@@ -135,7 +135,9 @@ void nLoad(Value& out, Value* args, int count) {
         out = readDirectory(path);
         break;
       }
-      if (std::string bytes; readFileBytes(path, bytes) && (loadAsImage(bytes, out) || loadAsSoundFile(bytes, out)))
+      // The file's bytes are offered in the buffer they were read into (a
+      // large image is not copied before decoding).
+      if (core::ByteBuffer bytes; readFileBytes(path, bytes) && (loadAsImage(bytes.view(), out) || loadAsSoundFile(bytes.view(), out)))
         break;
       out = unwrapSingle(loadScriptFile(path, nullptr), all);
       break;

@@ -1,6 +1,7 @@
 // Image records: blank images under the size cap, copies, whole-image fills
 // and the conversion of decoded RGBA rows into transparency form.
 #include "image/image.h"
+#include <bit>
 #include <cstring>
 #include <new>
 #include "core/error.h"
@@ -65,23 +66,21 @@ void fillImage(ImageRecord* image, uint8_t r, uint8_t g, uint8_t b, uint8_t t) {
   }
 }
 
-ImageRecord* imageFromRgba(int64_t width, int64_t height, const uint8_t* rgba) {
-  if (!withinCap(width, height)) return nullptr;
-  ImageRecord* image = allocateImage(width, height);
-  if (!image) return nullptr;
+void rgbaToTransparency(ImageRecord* image) {
+  // Whole pixels as little-endian words: red in the low byte, alpha in the
+  // high one. Inverting the top byte turns alpha into transparency, and a
+  // pixel that ends up fully transparent loses its colour. Written as one
+  // branch-free step per word so the compiler vectorises it.
+  static_assert(std::endian::native == std::endian::little, "pixel words are read little-endian");
   uint8_t* p = image->pixels();
-  for (int64_t i = 0, n = image->pixelCount(); i < n; i++, p += 4, rgba += 4) {
-    uint8_t alpha = rgba[3];
-    if (alpha == 0) {
-      p[0] = p[1] = p[2] = 0;
-    } else {
-      p[0] = rgba[0];
-      p[1] = rgba[1];
-      p[2] = rgba[2];
-    }
-    p[3] = (uint8_t)(255 - alpha);
+  for (int64_t i = 0, n = image->pixelCount(); i < n; i++, p += 4) {
+    uint32_t word;
+    std::memcpy(&word, p, 4);
+    word ^= 0xFF000000u;
+    uint32_t clear = (word >> 24) == 0xFF ? 0x00FFFFFFu : 0u;
+    word &= ~clear;
+    std::memcpy(p, &word, 4);
   }
-  return image;
 }
 
 }  // namespace image

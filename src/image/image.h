@@ -82,10 +82,10 @@ inline Value pixelTuple(const uint8_t* pixel) {
   return t;
 }
 
-// An image from decoded RGBA rows (alpha, not transparency): alpha becomes
-// transparency, and fully transparent pixels become 0.0.0.255. Null beyond
-// the cap.
-ImageRecord* imageFromRgba(int64_t width, int64_t height, const uint8_t* rgba);
+// Turns an image whose pixels hold straight RGBA (alpha, not transparency)
+// into the transparency form in place: alpha becomes transparency, and fully
+// transparent pixels become 0.0.0.255.
+void rgbaToTransparency(ImageRecord* image);
 
 // The image loader: decodes PNG, JPEG, GIF (first frame), BMP, PSD or TGA
 // bytes; when decoding fails, a recognised header gives a blank image of the

@@ -1,15 +1,15 @@
-// The image loader: stb_image decodes the listed formats (PNG, JPEG, GIF,
-// BMP, PSD, TGA; nothing else reaches it), and a header sniffer gives a
+// The image loader: the listed formats (PNG, JPEG, GIF, BMP, PSD, TGA;
+// nothing else reaches the decoder) are decoded, and a header sniffer gives a
 // blank image of the stated size for a well-formed but undecodable file.
 // Every size is checked against the cap before any pixel memory is taken,
 // and against what the input could hold: a header claiming more pixels than
 // its format can pack into the bytes given is not believed, so a few dozen
 // bytes never make a gigabyte image.
-#include <stb_image.h>
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include "image/image.h"
+#include "image/stb_decode.h"
 
 namespace image {
 namespace {
@@ -55,16 +55,15 @@ bool plausibleSize(int64_t width, int64_t height, size_t length, int64_t density
 Value decodeImage(const uint8_t* bytes, size_t length) {
   int64_t density = pixelsPerByteOf(bytes, length);
   if (length > INT_MAX || density == kNotDecodable) return core::makeNone();
-  int n = (int)length, width, height, channels;
-  if (!stbi_info_from_memory(bytes, n, &width, &height, &channels)) return core::makeNone();
+  int n = (int)length, width, height;
+  if (!readHeaderSize(bytes, n, &width, &height)) return core::makeNone();
   // The header check reports a top-down BMP's height as negative.
   if (!plausibleSize(std::llabs((int64_t)width), std::llabs((int64_t)height), length, density))
     return core::makeNone();
-  uint8_t* rgba = stbi_load_from_memory(bytes, n, &width, &height, &channels, 4);
-  if (!rgba) return core::makeNone();
-  ImageRecord* image = withinCap(width, height) ? imageFromRgba(width, height, rgba) : nullptr;
-  stbi_image_free(rgba);
-  return image ? makeImageValue(image) : core::makeNone();
+  ImageRecord* image = decodeRgbaRecord(bytes, n);
+  if (!image) return core::makeNone();
+  rgbaToTransparency(image);
+  return makeImageValue(image);
 }
 
 uint32_t bigEndian16(const uint8_t* p) { return (uint32_t)p[0] << 8 | p[1]; }
