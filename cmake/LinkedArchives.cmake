@@ -2,7 +2,7 @@
 # Small libraries the program always has are linked in from their archives:
 # the dynamic loader spends tens to hundreds of thousands of instructions
 # mapping and relocating each shared library at every start (libedit with the
-# terminal and BSD libraries it needs about 480,000, stb about 240,000).
+# terminal and BSD libraries it needs about 480,000).
 function(plexa_find_archives var)
   set(archives)
   foreach(name ${ARGN})
