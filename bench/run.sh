@@ -40,6 +40,8 @@ names=("$@")
 if ((${#names[@]} == 0)); then
   for script in "$bench"/*.plx; do
     name=$(basename "$script" .plx)
+    # The View benchmarks need a display and have their own runner (view.sh).
+    [[ $name == view_* ]] && continue
     [[ -f $bench/$name.py ]] && names+=("$name")
   done
 fi
