@@ -4,8 +4,8 @@
 #include <zlib.h>
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <new>
+#include "core/byte_buffer.h"
 #include "core/series.h"
 #include "eval/registry.h"
 #include "natives/inflate.h"
@@ -27,13 +27,14 @@ size_t deflateBound(size_t n) { return n + (n >> 12) + (n >> 14) + (n >> 25) + 1
 
 size_t compressedBound(size_t n) { return deflateBound(n) + kLengthTrailer; }
 
-size_t compressInto(const uint8_t* in, size_t n, uint8_t* out) {
+size_t compressInto(const uint8_t* in, size_t n, uint8_t* out, size_t room) {
+  if (room < kLengthTrailer) return 0;
   z_stream z = {};
   if (deflateInit(&z, kCompressionLevel) != Z_OK) return 0;
   z.next_in = const_cast<uint8_t*>(in);
   z.avail_in = (uInt)n;
   z.next_out = out;
-  z.avail_out = (uInt)deflateBound(n);
+  z.avail_out = (uInt)(room - kLengthTrailer);
   int status = deflate(&z, Z_FINISH);
   size_t produced = z.total_out;
   deflateEnd(&z);
@@ -44,7 +45,7 @@ size_t compressInto(const uint8_t* in, size_t n, uint8_t* out) {
 
 bool compressWithLength(const uint8_t* in, size_t n, std::string& out) {
   out.resize(compressedBound(n));
-  size_t written = compressInto(in, n, reinterpret_cast<uint8_t*>(out.data()));
+  size_t written = compressInto(in, n, reinterpret_cast<uint8_t*>(out.data()), out.size());
   out.resize(written);
   return written != 0;
 }
@@ -52,10 +53,9 @@ bool compressWithLength(const uint8_t* in, size_t n, std::string& out) {
 namespace {
 
 // compress data: a binary! whole or a string! from its position; other
-// values unchanged; none when zlib fails. Deflate writes straight into the
-// buffer the binary keeps when that is large, trimmed to the bytes written
-// (only the pages deflate writes are ever touched); a small result is
-// copied into the collected heap.
+// values unchanged; none when zlib fails or the result would not fit one
+// series. Deflate writes straight into a byte buffer that the binary takes
+// over when large (only the pages deflate writes are ever touched).
 void nCompress(Value& out, Value* args, int) {
   const Value& v = args[0];
   if (v.type != Type::Binary && v.type != Type::String) {
@@ -65,19 +65,16 @@ void nCompress(Value& out, Value* args, int) {
   int32_t from = v.type == Type::Binary ? 0 : seriesPos(v);
   const Series* s = v.u.series;
   const size_t n = (size_t)(s->length - from);
-  auto* buffer = static_cast<uint8_t*>(std::malloc(compressedBound(n)));
-  if (!buffer) throw std::bad_alloc();
-  size_t written = compressInto(s->bytes() + from, n, buffer);
+  const size_t room = std::min(compressedBound(n), ByteBuffer::kMaxSeriesBytes);
+  ByteBuffer packed;
+  if (!packed.reserve(room)) throw std::bad_alloc();
+  size_t written = compressInto(s->bytes() + from, n, packed.end(), room);
   if (written == 0) {
-    std::free(buffer);
     out = makeNone();
-  } else if (written >= kOutsideHeapFrom) {
-    void* trimmed = std::realloc(buffer, written);
-    out = makeSeriesValue(Type::Binary, adoptOutsideBuffer(ElemKind::Bytes, trimmed ? trimmed : buffer, written, written));
-  } else {
-    out = makeBinary(buffer, written);
-    std::free(buffer);
+    return;
   }
+  packed.commit(written);
+  out = packed.take(Type::Binary);
 }
 
 // DEFLATE expands at most 1032 to 1 (a 258-byte match in about two bits),
